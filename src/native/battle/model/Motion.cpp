@@ -1,0 +1,125 @@
+#include "native/battle/model/Motion.h"
+
+#include "native/battle/model/Stepper.h"
+
+namespace tarnvale::battle {
+namespace {
+
+constexpr float kGravity = 2400;
+constexpr float kFriction = 8; ///< the share of a slide that is lost a second
+constexpr float kStandstill = 5;
+
+constexpr float kCruisingHeight = 150;
+constexpr float kSwoopingHeight = 50;
+constexpr float kClimb = 380;
+
+constexpr float kElbowRoom = 55;
+constexpr float kDepthRoom = 0.5f;
+constexpr float kSidestep = 0.9f; ///< depth a second
+constexpr std::size_t kNeighbours = 2;
+
+void fly(Unit& unit) {
+    const bool low = unit.performing() || unit.helpless();
+    const float gap = (low ? kSwoopingHeight : kCruisingHeight) - unit.place.height;
+    unit.place.height += std::clamp(gap, -kClimb * kStep, kClimb * kStep);
+}
+
+void sidestep(Unit& unit, int direction) {
+    if (unit.role == Role::Soldier || unit.role == Role::General || unit.role == Role::Boss)
+        unit.place.depth = std::clamp(unit.place.depth + float(direction) * kSidestep * kStep, -1.f, 1.f);
+}
+
+} // namespace
+
+void Motion::push(Unit& unit, float distance) {
+    if (std::abs(distance * kFriction) > std::abs(unit.body.slide))
+        unit.body.slide = distance * kFriction;
+}
+
+float Motion::toss(Unit& unit, float height) {
+    unit.body.rise = std::sqrt(2 * kGravity * height);
+    return 2 * unit.body.rise / kGravity;
+}
+
+void Motion::drive(Unit& unit, float distance, float seconds) {
+    unit.body.drive = distance / seconds;
+    unit.body.driveTime = seconds;
+    unit.body.slide = 0;
+}
+
+void Motion::leap(Unit& unit, float distance, float seconds) {
+    drive(unit, distance, seconds);
+    unit.body.rise = kGravity * seconds / 2;
+}
+
+Span Motion::roomOf(const Unit& unit) const {
+    const float x = unit.place.x;
+    // Whoever is still outside, having come through a gate, may only come further in.
+    Span room{std::min(world_.ground.left, x), std::max(world_.ground.right, x)};
+    if (unit.style().flies)
+        return room;
+    for (const Unit* barrier : world_.barriers) {
+        if (barrier->side == unit.side || !barrier->alive())
+            continue;
+        const float clearance = barrier->radius + unit.radius;
+        if (x < barrier->place.x)
+            room.right = std::min(room.right, std::max(barrier->place.x - clearance, x));
+        else
+            room.left = std::max(room.left, std::min(barrier->place.x + clearance, x));
+    }
+    return room;
+}
+
+void Motion::step() {
+    for (Unit* unit : world_.roster.present()) {
+        if (unit->isStructure())
+            continue;
+        advance(*unit);
+        if (unit->style().flies && unit->life > 0)
+            fly(*unit);
+        else if (unit->airborne())
+            fall(*unit);
+    }
+    spreadOut(Side::Friend);
+    spreadOut(Side::Enemy);
+}
+
+void Motion::advance(Unit& unit) const {
+    Body& body = unit.body;
+    const float speed = body.driveTime > 0 ? body.drive : body.walk + body.slide;
+    if (speed == 0)
+        return;
+    const Span room = roomOf(unit);
+    unit.place.x = std::clamp(unit.place.x + speed * kStep, room.left, room.right);
+    body.runUp += std::abs(body.walk) * kStep;
+    body.slide = std::abs(body.slide) > kStandstill ? body.slide * (1 - kFriction * kStep) : 0;
+    countDown(body.driveTime);
+}
+
+void Motion::fall(Unit& unit) {
+    unit.place.height += (unit.body.rise - kGravity * kStep / 2) * kStep;
+    unit.body.rise -= kGravity * kStep;
+    if (unit.place.height > 0)
+        return;
+    unit.place.height = 0;
+    unit.body.rise = 0;
+    world_.show(Cue::Kind::Landing, unit);
+}
+
+// Only next neighbours are looked at, which is enough to loosen a crowd and keeps the cost linear.
+void Motion::spreadOut(Side side) {
+    const auto line = world_.roster.line(side);
+    for (std::size_t first = 0; first < line.size(); ++first) {
+        for (std::size_t second = first + 1; second <= first + kNeighbours && second < line.size(); ++second) {
+            Unit& one = *line[first];
+            Unit& other = *line[second];
+            const float apart = other.place.depth - one.place.depth;
+            if (other.place.x - one.place.x > kElbowRoom || std::abs(apart) > kDepthRoom)
+                continue;
+            sidestep(one, -directionOf(apart));
+            sidestep(other, directionOf(apart));
+        }
+    }
+}
+
+} // namespace tarnvale::battle

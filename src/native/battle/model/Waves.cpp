@@ -1,0 +1,80 @@
+#include "native/battle/model/Waves.h"
+
+#include "native/battle/model/Stepper.h"
+
+namespace tarnvale::battle {
+namespace {
+
+constexpr float kFileInterval = 0.35f;
+/// The next wave comes when the last is down to its stragglers, or when its patience ends.
+constexpr int kStragglers = 1;
+constexpr float kShortestGap = 3;
+constexpr float kShortestRepeatedGap = 10;
+constexpr float kPatience = 16;
+constexpr int kCrowded = 14;
+
+constexpr float kAhead = 950;
+constexpr float kBehind = 520;
+constexpr float kDropHeight = 620;
+
+} // namespace
+
+void Waves::begin(std::span<const Wave> waves, bool repeat) {
+    waves_ = waves;
+    repeat_ = repeat;
+    mustered_ = 0;
+    waiting_.clear();
+}
+
+void Waves::step() {
+    sinceLast_ += kStep;
+    if (waiting_.empty() && nextIsDue())
+        muster(waves_[mustered_++ % waves_.size()]);
+    if (countDown(nextRecruit_) && !waiting_.empty()) {
+        sendIn(waiting_.front());
+        waiting_.pop_front();
+        nextRecruit_ = kFileInterval;
+    }
+}
+
+float Waves::entranceOf(Entry entry) {
+    const float hero = world_.hero->place.x;
+    const Span ground = world_.ground;
+    switch (entry) {
+    // The enemy's gate lets them out from a little way behind it.
+    case Entry::Ahead: return std::min(hero + kAhead, ground.right + Roster::kWidest);
+    case Entry::Behind: return std::max(hero - kBehind, ground.left);
+    case Entry::Above: break;
+    }
+    return std::clamp(hero + world_.dice.between(-250, 450), ground.left, ground.right);
+}
+
+bool Waves::nextIsDue() const {
+    if (waves_.empty() || (!repeat_ && mustered_ == waves_.size()))
+        return false;
+    if (mustered_ == 0)
+        return true;
+    if (sinceLast_ < (repeat_ ? kShortestRepeatedGap : kShortestGap))
+        return false;
+    const int soldiers = world_.roster.count(Side::Enemy, Role::Soldier);
+    return soldiers <= kStragglers || (sinceLast_ > kPatience && soldiers < kCrowded);
+}
+
+void Waves::muster(const Wave& wave) {
+    sinceLast_ = 0;
+    for (const Squad& squad : wave.squads)
+        waiting_.insert(waiting_.end(), std::size_t(squad.count), {&squad.fighter, &wave});
+}
+
+void Waves::sendIn(Recruit recruit) {
+    const Entry entry = recruit.wave->entry;
+    Unit& unit = world_.bringOn(*recruit.fighter, Side::Enemy, Role::Soldier, entranceOf(entry));
+    unit.raiding = recruit.wave->raids;
+    unit.facing = unit.directionTo(*world_.hero);
+    if (entry == Entry::Above) {
+        unit.before.height = unit.place.height = kDropHeight;
+        unit.stagger = 0.9f;
+    }
+}
+
+} // namespace tarnvale::battle
