@@ -79,7 +79,7 @@ void Autopilot::evade() {
 
 int Autopilot::chooseWay() const {
     if (const Unit* foe = chooseFoe())
-        return hero().gapTo(*foe) <= hero().style().reach ? 0 : hero().directionTo(*foe);
+        return hero().gapTo(*foe) <= hero().reach() ? 0 : hero().directionTo(*foe);
     const float gap = world_.orders.destination.value_or(hero().place.x) - hero().place.x;
     return std::abs(gap) < kArrived ? 0 : directionOf(gap);
 }

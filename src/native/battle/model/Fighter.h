@@ -15,6 +15,7 @@ struct Attributes {
     float attack = 0;
     float defence = 0;
     float speed = 0; ///< units a second
+    float reach = 0; ///< from its own centre to the edge of its victim
     float haste = 1; ///< how many times as fast it attacks
     float dodge = 0;
     float crit = 0;
@@ -27,7 +28,6 @@ struct Style {
     Family family = Family::None;
     std::vector<Family> beats;
     float radius = 35;
-    float reach = 80; ///< from its own centre to the edge of its victim
     float weight = 1; ///< divides every push
     float rest = 0;   ///< seconds between attacks
     float siege = 1;  ///< multiplies its damage to gates and obstacles

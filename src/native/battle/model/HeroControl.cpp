@@ -88,7 +88,7 @@ bool HeroControl::canAct() const {
 
 // Walking, he minds only what is ahead of him, and thorns do not stop him: he has to jump them, or stand and cut them.
 const Unit* HeroControl::foeInReach() const {
-    const float reach = hero().style().reach;
+    const float reach = hero().reach();
     return world_.roster.nearest(Side::Enemy, hero().place.x, reach + Roster::kWidest, [&](const Unit& foe) {
         const bool minded = steering_ == 0 || (hero().directionTo(foe) == steering_ && foe.role != Role::Snare);
         return minded && hero().gapTo(foe) <= reach;

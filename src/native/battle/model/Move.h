@@ -63,6 +63,7 @@ struct Blow {
     float at = 0; ///< seconds after the move's release
     Delivery delivery = Delivery::Burst;
     Aim aim = Aim::Self;
+    float ahead = 0; ///< moves the aimed point
     float from = -40;
     float to = 40;
     Cover cover = Cover::Air;

@@ -99,7 +99,7 @@ void Obstacles::watch(Obstacle& trap) {
         trap.sprung = false; // a truce has called it off
 
     if (!trap.sprung) {
-        if (world_.truce || unit.gapTo(*world_.hero) > unit.style().reach)
+        if (world_.truce || unit.gapTo(*world_.hero) > unit.reach())
             return;
         trap.sprung = true;
         performer_.announce(unit, unit.style().attacks.front(), nullptr);

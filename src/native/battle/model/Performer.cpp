@@ -64,9 +64,11 @@ void Performer::aimBlows(Unit& unit, const Unit* target) {
     float stand = unit.place.x; // where the rushes and leaps so far will have left the unit
 
     for (const Blow& blow : performance.move->blows) {
+        const bool announced = performance.announced && !blow.helps && blow.delivery != Delivery::Summon;
+        const bool fixed = announced || blow.aim == Aim::Crowd;
         for (int repetition = 0; repetition < blow.times; ++repetition) {
             const Unit* mark = markOf(unit, blow, target, repetition);
-            float offset = forwards * (blow.stride * float(repetition) + (mark ? 0 : kBlindThrow));
+            float offset = forwards * (blow.ahead + blow.stride * float(repetition) + (mark ? 0 : kBlindThrow));
             if (blow.scatter > 0)
                 offset += world_.dice.between(-blow.scatter, blow.scatter);
             const float x = (mark && mark != &unit ? mark->place.x : stand) + offset;
@@ -79,12 +81,12 @@ void Performer::aimBlows(Unit& unit, const Unit* target) {
                 .against = blow.helps ? unit.side : unit.foes(),
                 .facing = unit.facing,
                 .attack = unit.attack(),
-                .follows = performance.announced && !blow.helps ? nullptr : mark,
+                .follows = fixed ? nullptr : mark,
                 .offset = offset,
                 .origin = {.x = x},
                 .x = x,
                 .lastX = x,
-                .announced = performance.announced && !blow.helps && blow.delivery != Delivery::Summon,
+                .announced = announced,
                 .delay = performance.release + blow.at + blow.every * float(repetition),
             });
             if (blow.carriesPerformer())

@@ -61,13 +61,13 @@ const Unit* Tactics::targetOf(const Unit& unit) const {
 
 const Unit* Tactics::raidTargetOf(const Unit& unit) const {
     return world_.roster.nearest(unit.foes(), unit.place.x, kAnywhere, [&](const Unit& foe) {
-        const bool barsTheWay = foe.role == Role::Barrier && !unit.style().flies && unit.gapTo(foe) < unit.style().reach;
+        const bool barsTheWay = foe.role == Role::Barrier && !unit.style().flies && unit.gapTo(foe) < unit.reach();
         return &foe == world_.prize || barsTheWay;
     });
 }
 
 void Tactics::engage(Unit& unit, const Unit& target) {
-    const float reach = unit.style().reach;
+    const float reach = unit.reach();
     const float gap = unit.gapTo(target);
     // Against a wall there is no getting closer, so there the whole reach is used.
     const float wanted = target.isStructure() ? reach : reach * (1 - kRagged * unit.quirk);
@@ -79,7 +79,7 @@ void Tactics::engage(Unit& unit, const Unit& target) {
 
 // With nobody to fight, those who fight hand to hand keep a little ahead of the hero, and the others behind him.
 void Tactics::regroup(Unit& unit) const {
-    const float post = unit.style().reach < kLongReach ? 70 + 150 * unit.quirk : -90 - 150 * unit.quirk;
+    const float post = unit.reach() < kLongReach ? 70 + 150 * unit.quirk : -90 - 150 * unit.quirk;
     const float station = std::clamp(world_.hero->place.x + post, world_.ground.left, world_.ground.right);
     const float gap = std::abs(station - unit.place.x);
     if (gap > kFarFromStation)

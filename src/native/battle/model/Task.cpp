@@ -100,7 +100,7 @@ Orders Task::orders() const {
     case Goal::Birds: return {.birds = true};
     case Goal::Clear:
         if (const Unit* next = stage_.obstacles.firstInTheWay())
-            return {.destination = next->place.x - next->radius - world.hero->style().reach / 2};
+            return {.destination = next->place.x - next->radius - world.hero->reach() / 2};
         return {};
     case Goal::Siege: return {.destination = world.width};
     case Goal::Reach: return {.destination = world.width, .hurry = true};

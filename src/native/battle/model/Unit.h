@@ -117,6 +117,7 @@ struct Unit {
         return (1 + statuses.strength(Status::Rallied)) * (1 - statuses.strength(Status::Slowed)) *
                (enraged ? kRage : 1);
     }
+    float reach() const { return attributes().reach; }
     float speed() const { return attributes().speed * pace(); }
     float attack() const { return attributes().attack * (1 + statuses.strength(Status::Rallied)); }
 
