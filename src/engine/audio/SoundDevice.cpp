@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 namespace engine {
 namespace {
@@ -16,9 +17,13 @@ void countBuffer(void* count, Uint8*, int) {
     ++*static_cast<std::atomic<std::uint64_t>*>(count);
 }
 
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
 } // namespace
 
 SoundDevice::SoundDevice() {
+    // Left to itself, ALSA prints a screenful about a missing sound card. The reason still comes through SDL.
+    snd_lib_error_set_handler(ignoreAlsaMessage);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw Error("{}", SDL_GetError());
 

@@ -70,7 +70,8 @@ TEST_F(AudioTest, SilentModeKeepsTrackOfWhatIsPlayed) {
 
 TEST_F(AudioTest, WithoutADeviceItWarnsOnceAndCarriesOn) {
     writeFile(folder_ / "home.mp3", "never decoded");
-    setenv("SDL_AUDIODRIVER", "none-such", true);
+    setenv("SDL_AUDIODRIVER", "alsa", true);
+    setenv("AUDIODEV", "none-such", true);
     std::vector<log::Level> messages;
     const log::Sink sink([&](log::Level level, const std::string&) { messages.push_back(level); });
 
