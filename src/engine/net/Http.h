@@ -21,7 +21,7 @@ struct Limits {
     Seconds connectTimeout = 30s;
     /// For the whole request.
     std::optional<Seconds> totalTimeout;
-    /// For a connection over which nothing arrives. It is noticed up to a few seconds late.
+    /// For a connection over which nothing arrives. In the middle of a body it is noticed some six seconds late.
     Seconds stallTimeout = 30s;
     /// For the body of the answer.
     std::uint64_t maxBytes = 1 << 20;
