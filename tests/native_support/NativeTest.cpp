@@ -1,0 +1,16 @@
+#include "native_support/NativeTest.h"
+
+namespace test {
+
+NativeTest::NativeTest() {
+    restart();
+}
+
+void NativeTest::restart() {
+    if (native)
+        native->endFrame();
+    native.emplace(settings);
+    db().updateDB();
+}
+
+} // namespace test
