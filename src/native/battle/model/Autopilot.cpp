@@ -95,8 +95,10 @@ const Unit* Autopilot::chooseFoe() const {
         if (threat || prize->role == Role::Ward)
             return threat;
     }
-    const float sight = world_.orders.destination ? kGuardRange : world_.width;
-    return roster.nearest(Side::Enemy, hero().place.x, sight, fights);
+    // Those who are still far off and on their way are left to come.
+    const bool boundElsewhere = world_.orders.destination && !world_.orders.stays;
+    return roster.nearest(Side::Enemy, hero().place.x, boundElsewhere ? kGuardRange : world_.width,
+                          [&](const Unit& foe) { return fights(foe) && (foe.rest > 0 || hero().gapTo(foe) < kGuardRange); });
 }
 
 bool Autopilot::wantsToJump(int way, std::span<const Bird> birds) const {

@@ -15,6 +15,8 @@ constexpr float kBossSpacing = 130;
 constexpr float kWardTrust = 260;
 constexpr float kWardFear = 240;
 constexpr float kVanguard = 170;
+/// How far in front of his gate the hero makes a stand.
+constexpr float kGatePost = 420;
 
 int goalOf(const TaskPlan& plan) {
     if (plan.goal == Goal::Bosses)
@@ -44,7 +46,7 @@ void Task::begin() {
         stage_.bosses.bringOn(boss, x -= kBossSpacing);
     if (plan_.ward)
         world.prize = ward_ = &world.bringOn(*plan_.ward, Side::Friend, Role::Ward,
-                                             std::max(world.hero->place.x - kVanguard, world.ground.left));
+                                             std::max(world.xAt(plan_.start), world.ground.left));
 }
 
 bool Task::step() {
@@ -105,6 +107,7 @@ Orders Task::orders() const {
     case Goal::Siege: return {.destination = world.width};
     case Goal::Reach: return {.destination = world.width, .hurry = true};
     case Goal::Escort: return {.destination = ward_->place.x + kVanguard};
+    case Goal::Hold: return {.destination = std::max(world.xAt(plan_.start), world.ground.left + kGatePost), .stays = true};
     default: return {};
     }
 }

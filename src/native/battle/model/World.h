@@ -10,6 +10,7 @@ namespace tarnvale::battle {
 struct Orders {
     std::optional<float> destination;
     bool hurry = false; ///< enemies that are not in the way can be left alone
+    bool stays = false; ///< the destination is a post to keep, not a place to get to
     bool birds = false;
 };
 
