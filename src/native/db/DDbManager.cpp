@@ -4,6 +4,8 @@
 #include "native/rules/Ids.h"
 #include "native/save/PrefStore.h"
 
+#include <utility>
+
 namespace tarnvale {
 namespace {
 

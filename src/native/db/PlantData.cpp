@@ -7,6 +7,7 @@
 #include "native/save/PrefStore.h"
 
 #include <cmath>
+#include <utility>
 
 namespace tarnvale {
 namespace {

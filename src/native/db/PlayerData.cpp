@@ -51,7 +51,7 @@ Amount PlayerData::getMaxExp() const {
 }
 
 void PlayerData::upgrade() {
-    level_.set(std::max(getLevel(), heroLevelAt(Tables::current().hero, getExp())));
+    level_.set(heroLevelAt(Tables::current().hero, getExp()));
 }
 
 Stats PlayerData::stats() const {

@@ -3,6 +3,8 @@
 #include "engine/system/Clock.h"
 #include "engine/system/Log.h"
 
+#include <utility>
+
 namespace tarnvale {
 namespace {
 

@@ -1,5 +1,6 @@
 #include "check_tables/ContentChecks.h"
 
+#include "engine/system/Error.h"
 #include "engine/system/Files.h"
 #include "engine/system/TemporaryFolder.h"
 
