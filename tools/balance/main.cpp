@@ -4,6 +4,7 @@
 #include "native/rules/Limits.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
 namespace balance {
 namespace {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/system/Document.h"
+#include "native/rules/Stats.h"
 #include "native/rules/Table.h"
 
 #include <nlohmann/json.hpp>
@@ -24,6 +25,9 @@ Value valueNamed(const std::string& name, const Named<Value> (&names)[Count]) {
         throw engine::Error("\"{}\" is not a word like \"{}\"", name, names[0].name);
     return found->value;
 }
+
+/// From an object such as `{"life": 600, "attack": 40}`; what it leaves out is 0.
+Stats readStats(const engine::Json& json);
 
 /// A row for each element of `list`. A failure names the row.
 template <class ReadRow>

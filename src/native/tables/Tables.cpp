@@ -69,13 +69,6 @@ Table<Amount> readAmounts(const Json& json) {
     return readRows(json, readAmount);
 }
 
-Stats readStats(const Json& json) {
-    Stats stats;
-    for (const auto& [name, value] : json.items())
-        stats.*valueNamed(name, kStatNames) = value;
-    return stats;
-}
-
 Growth readGrowth(const Json& json) {
     return {readStats(json.at("first")), readStats(json.at("last"))};
 }
@@ -228,6 +221,13 @@ StaminaMailRow readStaminaMail(const Json& json) {
 }
 
 } // namespace
+
+Stats readStats(const Json& json) {
+    Stats stats;
+    for (const auto& [name, value] : json.items())
+        stats.*valueNamed(name, kStatNames) = value;
+    return stats;
+}
 
 Content Content::read() {
     Content content;

@@ -22,8 +22,8 @@ constexpr float kTierBonus = 0.1f;
 /// The enemy has half the luck of the player's troops: being missed or crushed by chance is no fun.
 constexpr float kEnemyLuck = 0.5f;
 // A boss of middling figures, in plain rats.
-constexpr float kBossLife = 20;
-constexpr float kBossAttack = 2;
+constexpr float kBossLife = 18;
+constexpr float kBossAttack = 1.3f;
 constexpr Stats kMiddlingGeneral{.life = 850, .attack = 62, .defence = 16};
 
 // The ward, in a plain rat's attacks and its defence.

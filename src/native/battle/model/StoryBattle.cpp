@@ -12,6 +12,7 @@ constexpr float kSettling = 1.1f;
 constexpr float kCheering = 1.4f;
 constexpr float kMourning = 1.6f;
 constexpr float kRevivalGrace = 3;
+constexpr float kBreather = 0.15f; ///< the share of his life that the hero regains between tasks
 constexpr float kOvertime = 200;
 
 } // namespace
@@ -59,7 +60,7 @@ void StoryBattle::endDialogue() {
         if (tasksFinished_ == int(tasks_.size()))
             enter(Phase::Winning, kCheering);
         else
-            enter(Phase::Marching);
+            moveOn();
     }
 }
 
@@ -114,6 +115,11 @@ void StoryBattle::direct() {
         enter(Phase::Lost);
         world_.tell(Event::Kind::Lost);
     }
+}
+
+void StoryBattle::moveOn() {
+    enter(Phase::Marching);
+    healHero(kBreather * hero().attributes().life);
 }
 
 void StoryBattle::march() {

@@ -53,6 +53,7 @@ private:
     };
 
     void direct() override;
+    void moveOn();
     void march();
     void fight();
     bool lose();

@@ -8,6 +8,8 @@ namespace {
 
 constexpr float kCritical = 1.8f;
 constexpr float kCounter = 1.6f;
+/// What can be avoided hurts all the more.
+constexpr float kAnnounced = 1.8f;
 constexpr float kVariance = 0.1f;
 constexpr float kMostDodge = 0.5f;
 constexpr float kDeathThroes = 1.6f;
@@ -39,6 +41,8 @@ float plainDamage(const Hazard& hazard, const Unit& victim) {
     float damage = hazard.attack * (blow.power + blow.execute * (1 - victim.lifeShare()));
     if (!blow.pierces)
         damage *= hazard.attack / (hazard.attack + victim.attributes().defence);
+    if (hazard.announced)
+        damage *= kAnnounced;
     if (victim.isStructure())
         damage *= style.siege;
     if (std::ranges::count(style.beats, victim.style().family) > 0)
