@@ -2,6 +2,7 @@
 
 #include "native/battle/content/Fields.h"
 #include "native/battle/content/Reading.h"
+#include "native/rules/Ids.h"
 
 namespace tarnvale::battle {
 namespace {
@@ -38,6 +39,7 @@ BattleContent BattleContent::read() {
     });
     readDocument("tables/battle/duel.json", [&](const Json& json) { content.duel = readDuel(json); });
     content.levels = readLevels();
+    content.looks = Looks::read();
     return content;
 }
 
@@ -70,3 +72,16 @@ RankRow BattleContent::rank(int rank) const {
 }
 
 } // namespace tarnvale::battle
+
+namespace tarnvale {
+
+const std::string& Diary_Target(std::string_view levelId) {
+    return BattleTables::current().levels.row(levelNumberOf(levelId).value_or(0)).target;
+}
+
+std::vector<std::string> unitsOfLevel(std::string_view levelId) {
+    const auto number = levelNumberOf(levelId);
+    return number ? BattleTables::current().levels.row(*number).enemies() : std::vector<std::string>();
+}
+
+} // namespace tarnvale

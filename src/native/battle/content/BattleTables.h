@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/system/Service.h"
+#include "native/battle/content/Looks.h"
 #include "native/battle/content/Rows.h"
 
 namespace tarnvale {
@@ -20,6 +21,7 @@ struct BattleContent {
     Table<RankRow> ranks;
     Table<LevelRow> levels;
     DuelRows duel;
+    Looks looks;
 
     /// Reads every table through `Files`. Throws `engine::Error`, naming the file.
     static BattleContent read();
@@ -40,5 +42,10 @@ public:
 
     static const BattleTables& current() { return Service::current(); }
 };
+
+/// The unit whose portrait a level's page shows. Throws `std::out_of_range` for an id that names no level.
+const std::string& Diary_Target(std::string_view levelId);
+/// Everybody who is fought in a level; nobody for an id that names none.
+std::vector<std::string> unitsOfLevel(std::string_view levelId);
 
 } // namespace tarnvale

@@ -13,6 +13,9 @@ namespace tarnvale::battle {
 /// battle and a duel share; each adds the script that brings enemies on and decides the outcome.
 class Battle {
 public:
+    /// The seconds for which everything stands still before a general's strike.
+    static constexpr float kSpotlight = 0.9f;
+
     Battle(const Battle&) = delete;
     Battle& operator=(const Battle&) = delete;
     virtual ~Battle() = default;
@@ -25,6 +28,8 @@ public:
     void setAutomatic(bool on) { autopilot_.setOn(on); }
     /// False when the hero has no such skill or cannot cast it now.
     bool cast(const std::string& skill);
+    /// Calls for the general's strike. False when there is nobody to use one now.
+    virtual bool strike() { return false; }
     void healHero(float life) { wounds_.heal(*world_.hero, life); }
 
     /// What has happened since the last call, in order.

@@ -44,6 +44,7 @@ void Combo::beginFrenzy() {
     performer_.begin(hero, frenzy_, nullptr);
     frenzyLeft_ = hero.performance.length;
     hero.untouchable = frenzyLeft_ + kGrace;
+    world_.show(Cue::Kind::Frenzy, hero);
     world_.tell(Event::Kind::FrenzyBegan, count_);
 }
 

@@ -57,6 +57,7 @@ struct Cue {
         Revival,
         Coins, ///< a bird at `place` paid `amount`
         TaskDone,
+        Frenzy,
     };
 
     Kind kind{};

@@ -21,7 +21,7 @@ void Herald::step() {
             watch = {&unit, unit.life, unit.lifePercent(), kHush};
         }
     }
-    std::erase_if(watches_, [](const Watch& watch) { return !watch.unit->alive() && watch.unit->role != Role::Hero; });
+    std::erase_if(watches_, [](const Watch& watch) { return !watch.unit->alive() && watch.unit->side == Side::Enemy; });
 }
 
 void Herald::greet(const Unit& unit) {

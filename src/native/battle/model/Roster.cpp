@@ -5,7 +5,6 @@
 namespace tarnvale::battle {
 namespace {
 
-constexpr float kWithdrawal = 0.6f;
 constexpr float kBossGirth = 1.25f;
 
 /// The `index`-th of a sequence from 0 to 1 in which every member falls into the widest gap left by the earlier ones.
@@ -40,6 +39,8 @@ void Roster::revive(Unit& unit) {
     unit.life = unit.attributes().life;
     if (std::ranges::count(line(unit.side), &unit) == 0)
         joinLine(unit);
+    if (std::ranges::count(present_, &unit) == 0)
+        present_.insert(std::ranges::upper_bound(present_, unit.id, {}, &Unit::id), &unit);
 }
 
 void Roster::withdraw(Unit& unit) {

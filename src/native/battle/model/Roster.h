@@ -15,6 +15,8 @@ class Roster {
 public:
     /// No unit's radius is larger.
     static constexpr float kWidest = 100;
+    /// The seconds for which somebody who withdraws is still seen.
+    static constexpr float kWithdrawal = 0.6f;
 
     /// `fighter` must outlive the battle.
     Unit& enlist(const Fighter& fighter, Side side, Role role, float x);

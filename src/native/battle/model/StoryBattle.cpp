@@ -7,18 +7,18 @@ namespace {
 
 constexpr float kHeroStart = 170; ///< from his gate
 constexpr float kTroopEntrance = 180;
-constexpr float kSpotlight = 0.9f;
 constexpr float kSettling = 1.1f;
 constexpr float kCheering = 1.4f;
 constexpr float kMourning = 1.6f;
 constexpr float kRevivalGrace = 3;
 constexpr float kBreather = 0.15f; ///< the share of his life that the hero regains between tasks
 constexpr float kOvertime = 200;
+constexpr float kSecondChance = 60;
 
 } // namespace
 
 StoryBattle::StoryBattle(Army army, LevelPlan plan, std::uint64_t seed)
-    : Battle(std::move(army), seed), plan_(std::move(plan)) {
+    : Battle(std::move(army), seed), plan_(std::move(plan)), overtime_(kOvertime) {
     for (const TaskPlan& task : plan_.tasks)
         tasks_.emplace_back(task, Task::Stage{world_, waves_, bosses_, obstacles_, birds_});
     enter(Phase::Marching);
@@ -76,8 +76,9 @@ void StoryBattle::revive() {
     performer_.begin(hero, army_.revival, nullptr);
     world_.show(Cue::Kind::Revival, hero);
 
-    // A revival is paid for, so nothing else that went wrong in the same instant may waste it.
-    world_.clock = std::min(world_.clock, kOvertime - kStarSeconds / 2);
+    // A revival is paid for, so nothing else that had gone wrong by then may waste it.
+    overtime_ = std::max(overtime_, world_.clock + kSecondChance);
+    task().reprieve();
     if (Unit& gate = obstacles_.gate(Side::Friend); !gate.alive())
         world_.roster.revive(gate);
 }
@@ -96,7 +97,7 @@ void StoryBattle::direct() {
     obstacles_.step();
     birds_.step();
     combo_.step();
-    loseTemperAfter(kOvertime);
+    loseTemperAfter(overtime_);
 
     if (phase_ == Phase::Marching)
         return march();

@@ -23,7 +23,7 @@ public:
 
     /// False for a troop that the army lacks.
     bool summon(const std::string& troop);
-    bool strike();
+    bool strike() override;
     /// The dialogue that the battle waits for is over.
     void endDialogue();
     /// Does nothing unless the battle was lost with the hero's death.
@@ -72,6 +72,7 @@ private:
     Phase phase_ = Phase::Marching;
     Phase lostIn_ = Phase::Marching;
     float pause_ = 0;
+    float overtime_; ///< when the enemy starts to lose his temper
     int tasksFinished_ = 0;
     bool revived_ = false;
     float lifeAtTheEnd_ = 0;

@@ -9,6 +9,7 @@ namespace {
 
 /// The countdown is shown in tenths of a second.
 constexpr int kStepsPerTick = kStepsPerSecond / 10;
+constexpr int kReprieve = 20 * kStepsPerSecond;
 constexpr float kBossSpacing = 130;
 
 /// The ward goes on while the hero is not far behind and no enemy is close ahead.
@@ -58,6 +59,13 @@ bool Task::step() {
     const int before = std::exchange(progress_, std::min(measure(), goal_));
     stage_.world.orders = orders();
     return timed() ? stepsLeft_ % kStepsPerTick == 0 : progress_ != before;
+}
+
+void Task::reprieve() {
+    if (ward_)
+        stage_.world.roster.revive(*ward_);
+    if (timed() && plan_.goal != Goal::Hold)
+        stepsLeft_ = std::max(stepsLeft_, kReprieve);
 }
 
 void Task::end() {

@@ -24,6 +24,8 @@ public:
     void begin();
     /// True when there is news for the task line.
     bool step();
+    /// Gives a revived hero a fair chance: his ward is on its feet, and a time limit is not about to end.
+    void reprieve();
     /// Clears the scene after the task is done.
     void end();
 

@@ -1,0 +1,25 @@
+#include "native/battle/DChallengeManagerNode.h"
+
+#include "engine/system/Random.h"
+
+namespace tarnvale {
+
+std::unique_ptr<DChallengeManagerNode> DChallengeManagerNode::create(std::string_view heroId, std::string heroModel) {
+    return engine::create<DChallengeManagerNode>(heroId, std::move(heroModel));
+}
+
+DChallengeManagerNode::DChallengeManagerNode(std::string_view heroId, std::string heroModel)
+    : BattleNode(std::make_unique<battle::DuelBattle>(armyOf(heroId), muster().duel(), engine::Random::current().next()),
+                 std::move(heroModel)) {}
+
+void DChallengeManagerNode::setBossNum(int stage) {
+    duel().prepare(stage);
+    redraw();
+}
+
+void DChallengeManagerNode::resumeCombat() {
+    duel().begin();
+    BattleNode::resumeCombat();
+}
+
+} // namespace tarnvale

@@ -1,0 +1,136 @@
+#include "native/battle/view/BattleView.h"
+
+#include "engine/action/Actions.h"
+#include "engine/scene/BitmapLabel.h"
+#include "engine/scene/Director.h"
+#include "native/battle/view/CutIn.h"
+#include "native/battle/view/Projection.h"
+
+#include <fmt/core.h>
+
+namespace tarnvale::battle {
+namespace {
+
+using namespace engine;
+
+constexpr std::string_view kNumberFont = "resources/fonts/battle_number.fnt";
+constexpr std::size_t kMostSigns = 60;
+/// Numbers take these places in turn, so that a flurry of them can be read.
+constexpr Vec2 kNumberPlaces[] = {{0, 0}, {34, 22}, {-30, 12}, {14, 40}, {-16, 30}};
+constexpr float kStructureStature = 170;
+
+/// The way is pointed out when the hero has further than this to go, and no enemy is nearer.
+constexpr float kFarOff = 350;
+constexpr Vec2 kSignpostPlace{330, 290};
+
+bool isBlow(Cue::Kind kind) {
+    return kind == Cue::Kind::Hit || kind == Cue::Kind::Crit || kind == Cue::Kind::Blocked;
+}
+
+} // namespace
+
+BattleView::BattleView(const Battle& battle, const Looks& looks, Wardrobe wardrobe)
+    : battle_(battle), wardrobe_(std::move(wardrobe)), scenery_(add<Scenery>(looks)),
+      marks_(scenery_->ground().addChild(create<DangerMarks>(), -2)), signpost_(scenery_->signs().add<Node>()) {
+    const Action nudge = act::sequence({act::moveBy(0.4s, {24, 0}, Ease::SineInOut), act::moveBy(0.4s, {-24, 0}, Ease::SineInOut)});
+    signpost_->add<Sprite>("battle_onward.png")->run(act::forever(nudge));
+    show(1);
+}
+
+void BattleView::show(float blend, std::span<const Cue> cues) {
+    showUnits(blend);
+    showBirds(blend);
+    missiles_.follow(battle_.hazards(), blend);
+    marks_->follow(battle_.hazards());
+    showTheWay();
+    for (const Cue& cue : cues)
+        play(cue);
+    if (cutIn_)
+        cutIn_->setPosition(fromScreen(visibleSize().at({0.5f, 0.56f})));
+    scenery_->setFrozen(battle_.spotlit());
+}
+
+void BattleView::setPaused(bool paused) {
+    scenery_->setFrozen(paused || battle_.spotlit());
+    if (cutIn_)
+        freeze(*cutIn_, paused);
+}
+
+void BattleView::showUnits(float blend) {
+    for (const Unit* unit : battle_.world().roster.present()) {
+        // Gates and obstacles are the battlefield's to draw.
+        if (unit->isStructure())
+            continue;
+        const auto dress = [&] { return scenery_->figures().add<UnitView>(*unit, wardrobe_(*unit->fighter), *scenery_); };
+        units_.of(unit->id, dress).follow(blend, battle_.won());
+    }
+    units_.dropAbsent();
+}
+
+void BattleView::showBirds(float blend) {
+    const auto& kinds = scenery_->looks().birds;
+    for (const Bird& bird : battle_.birds()) {
+        const auto hatch = [&] { return scenery_->figures().add<Skeleton>(kinds[std::size_t(bird.id) % kinds.size()]); };
+        Skeleton& figure = birds_.of(bird.id, hatch);
+        figure.setPosition(pointOf(between(bird.before, bird.place, blend)));
+        figure.setScale({float(directionOf(bird.speed)), 1});
+        if (const std::string_view wanted = bird.hit ? "die" : "walk"; figure.animation() != wanted)
+            figure.setAnimation(wanted, {.loop = !bird.hit});
+    }
+    birds_.dropAbsent();
+}
+
+void BattleView::showTheWay() {
+    const World& world = battle_.world();
+    const float x = units_.find(world.hero->id)->position().x;
+    const bool farToGo = !world.orders.stays && std::min(world.orders.destination.value_or(x), world.ground.right) > x + kFarOff;
+    signpost_->setVisible(farToGo && !world.roster.nearest(Side::Enemy, x, kFarOff, [](const Unit&) { return true; }));
+    signpost_->setPosition(Vec2(x, kGroundLine) + kSignpostPlace);
+}
+
+void BattleView::play(const Cue& cue) {
+    const Looks& looks = scenery_->looks();
+    const Vec2 point = pointOf(cue.place);
+    if (cue.kind == Cue::Kind::Burst)
+        return scenery_->burst(cue.effect, point, cue.facing, cue.size);
+    if (cue.kind == Cue::Kind::Death) {
+        if (const auto sound = looks.deathSounds.find(cue.unit->role); sound != looks.deathSounds.end())
+            scenery_->sounds().play(sound->second);
+        return;
+    }
+
+    const CueRow& row = looks.cues.at(cue.kind);
+    if (cue.kind == Cue::Kind::Spotlight) {
+        const Fighter& general = *cue.unit->fighter;
+        cutIn_ = add<CutIn>(general, wardrobe_(general), looks.effect(row.effect), Seconds(Battle::kSpotlight));
+        return scenery_->sounds().play(looks.effect(row.effect).sound);
+    }
+    if (!scenery_->isOnScreen(point))
+        return;
+
+    UnitView* view = cue.unit ? units_.find(cue.unit->id) : nullptr;
+    // A trap gives no sign of itself but its mark on the ground.
+    if (view || cue.kind != Cue::Kind::Warning)
+        scenery_->burst(cue.effect.empty() ? row.effect : cue.effect, point, isBlow(cue.kind) ? cue.facing : 1);
+    scenery_->sounds().play(row.sound);
+    if (view && isBlow(cue.kind))
+        view->figure().flash();
+    if (row.number)
+        floatNumber(cue, row, point + Vec2(0, view ? view->stature() : (cue.unit ? kStructureStature : 0)));
+}
+
+void BattleView::floatNumber(const Cue& cue, const CueRow& row, Vec2 point) {
+    const bool nothingToTell = cue.amount == 0 && row.text.find("{}") != std::string::npos;
+    if (nothingToTell || scenery_->signs().childCount() >= kMostSigns)
+        return;
+    const auto number = scenery_->signs().add<BitmapLabel>(kNumberFont, fmt::format(fmt::runtime(row.text), cue.amount));
+    const bool ours = cue.unit && cue.unit->side == Side::Friend;
+    number->setColor(ours ? row.hurtNumber.value_or(*row.number) : *row.number);
+    number->setPosition(point + kNumberPlaces[std::size_t(numbersFloated_++) % std::size(kNumberPlaces)]);
+    number->setScale(1.6f * row.numberScale);
+    number->run(act::scaleTo(0.12s, row.numberScale, Ease::SineOut));
+    number->run(act::moveBy(0.75s, {isBlow(cue.kind) ? 22.f * float(cue.facing) : 0, 70}, Ease::SineOut));
+    number->run(act::sequence({act::delay(0.5s), act::fadeOut(0.25s), act::removeSelf()}));
+}
+
+} // namespace tarnvale::battle

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "native/battle/model/Battle.h"
+#include "native/battle/view/DangerMarks.h"
+#include "native/battle/view/Missiles.h"
+#include "native/battle/view/UnitView.h"
+
+namespace tarnvale::battle {
+
+/// Draws a battle. It only reads the model: what lasts from its state, what happens in an instant from its cues.
+class BattleView : public engine::Node {
+public:
+    /// Gives the path of the skeleton that a fighter is drawn with.
+    using Wardrobe = std::function<std::string(const Fighter&)>;
+
+    /// The battle and the looks must outlive the view.
+    BattleView(const Battle& battle, const Looks& looks, Wardrobe wardrobe);
+
+    /// Shows the battle as it is `blend` of the way through its last step, and plays the cues since the last frame.
+    void show(float blend, std::span<const Cue> cues = {});
+    void setPaused(bool paused);
+
+    Figure& heroFigure() { return units_.find(battle_.hero().id)->figure(); }
+
+private:
+    void showUnits(float blend);
+    void showBirds(float blend);
+    void showTheWay();
+    void play(const Cue& cue);
+    void floatNumber(const Cue& cue, const CueRow& row, engine::Vec2 point);
+
+    const Battle& battle_;
+    Wardrobe wardrobe_;
+    engine::Handle<Scenery> scenery_;
+    engine::Handle<DangerMarks> marks_;
+    engine::Handle<engine::Node> signpost_;
+    engine::Handle<engine::Node> cutIn_;
+    Cast<UnitView> units_;
+    Cast<engine::Skeleton> birds_;
+    Missiles missiles_{*scenery_};
+    int numbersFloated_ = 0;
+};
+
+} // namespace tarnvale::battle

@@ -1,0 +1,57 @@
+#include "native/battle/view/Scenery.h"
+
+#include "engine/scene/Director.h"
+
+namespace tarnvale::battle {
+namespace {
+
+/// How far outside the screen something may happen and still reach into it.
+constexpr float kScreenMargin = 250;
+/// More effects at once than this only hide the fight, and cost frames.
+constexpr std::size_t kMostEffects = 48;
+
+} // namespace
+
+Scenery::Scenery(const Looks& looks) : looks_(looks), sounds_(looks) {
+    sounds_.preload();
+    everyFrame([this](engine::Seconds elapsed) { sounds_.advance(elapsed); });
+}
+
+bool Scenery::isOnScreen(engine::Vec2 point) const {
+    const float x = toScreen(point).x;
+    return -kScreenMargin < x && x < engine::visibleSize().width + kScreenMargin;
+}
+
+void Scenery::burst(std::string_view effect, engine::Vec2 point, int facing, float size) {
+    if (effect.empty() || !isOnScreen(point) || air_->childCount() >= kMostEffects)
+        return;
+    const EffectRow& row = looks_.effect(effect);
+    if (const auto shown = attach(row.under ? *ground_ : *air_, row, Effect::Life::Once, facing, size))
+        shown->placeAt(point);
+}
+
+engine::Handle<Effect> Scenery::attach(engine::Node& parent, const EffectRow& row, Effect::Life life, int facing,
+                                       float size) {
+    sounds_.play(row.sound);
+    if (row.skeleton.empty())
+        return nullptr;
+    return parent.addChild(engine::create<Effect>(row, life, facing, size), row.under ? -1 : 1);
+}
+
+void Scenery::setFrozen(bool frozen) {
+    // While it is frozen, what has been added since the last call has to be caught too.
+    if (frozen || frozen_)
+        freeze(*this, frozen);
+    frozen_ = frozen;
+}
+
+void freeze(engine::Node& node, bool frozen) {
+    if (frozen)
+        node.pause();
+    else
+        node.resume();
+    for (engine::Node* child : node.children())
+        freeze(*child, frozen);
+}
+
+} // namespace tarnvale::battle

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "native/battle/view/Effect.h"
+#include "native/battle/view/Sounds.h"
+
+namespace tarnvale::battle {
+
+/// The layers of a battle's picture, and the means to put effects and sounds into it.
+class Scenery : public engine::Node {
+public:
+    explicit Scenery(const Looks& looks);
+
+    const Looks& looks() const { return looks_; }
+    Sounds& sounds() { return sounds_; }
+
+    // From back to front.
+    engine::Node& ground() { return *ground_; }
+    engine::Node& figures() { return *figures_; }
+    engine::Node& air() { return *air_; }
+    engine::Node& signs() { return *signs_; }
+
+    bool isOnScreen(engine::Vec2 point) const;
+    /// Plays an effect and its sound once, unless nobody would see it.
+    void burst(std::string_view effect, engine::Vec2 point, int facing = 1, float size = 1);
+    /// Adds an effect to `parent` and plays its sound. Empty for an effect that is only heard.
+    engine::Handle<Effect> attach(engine::Node& parent, const EffectRow& row, Effect::Life life, int facing = 1,
+                                  float size = 1);
+    /// Holds or releases every animation and action in it.
+    void setFrozen(bool frozen);
+
+private:
+    const Looks& looks_;
+    Sounds sounds_;
+    engine::Handle<engine::Node> ground_ = add<engine::Node>();
+    engine::Handle<engine::Node> figures_ = add<engine::Node>();
+    engine::Handle<engine::Node> air_ = add<engine::Node>();
+    engine::Handle<engine::Node> signs_ = add<engine::Node>();
+    bool frozen_ = false;
+};
+
+/// Holds or releases the animations and actions of `node` and of everything in it.
+void freeze(engine::Node& node, bool frozen);
+
+} // namespace tarnvale::battle

@@ -1,0 +1,134 @@
+#include "native/battle/view/UnitView.h"
+
+#include "native/battle/model/Roster.h"
+#include "native/battle/view/Projection.h"
+
+#include <utility>
+
+namespace tarnvale::battle {
+namespace {
+
+using namespace engine;
+
+constexpr float kBossSize = 1.2f;
+constexpr float kTroopBossSize = 1.45f;
+/// The stature that the effects' heights are written for.
+constexpr float kUsualStature = 200;
+constexpr float kFadeOut = 0.5f;
+constexpr float kFleeing = 260; ///< how fast an enemy who withdraws runs off
+
+constexpr Color kFriendly = Color::hex(0x58d070);
+constexpr Color kHostile = Color::hex(0xf05040);
+constexpr Color kPrecious = Color::hex(0xffcf48);
+constexpr Color kFrost = Color::hex(0xa8dcff);
+constexpr Color kFlushed = Color::hex(0xffb8a8);
+
+constexpr float kShadowWidth = 3; ///< in the unit's radii
+constexpr float kShadowFading = 500;
+constexpr float kBarClearance = 12;
+
+float sizeOf(const Unit& unit) {
+    if (unit.role != Role::Boss)
+        return 1;
+    return unit.style().family == Family::None ? kBossSize : kTroopBossSize;
+}
+
+Color colorOf(const Unit& unit) {
+    if (unit.role == Role::Hero || unit.role == Role::Ward)
+        return kPrecious;
+    return unit.side == Side::Friend ? kFriendly : kHostile;
+}
+
+} // namespace
+
+UnitView::UnitView(const Unit& unit, std::string_view skeleton, Scenery& scenery)
+    : unit_(unit), scenery_(scenery), size_(sizeOf(unit)), body_(add<Node>()),
+      figure_(body_->add<Figure>(skeleton, unit)), shadow_(scenery.ground().add<Sprite>("battle_shadow.png")) {
+    setName(unit.fighter->id);
+    figure_->setAnimation("wait", {.loop = true});
+    stature_ = std::min(figure_->bounds().top(), 1.15f * kUsualStature) * size_;
+    // Both armies field the same troops, so the ring at their feet tells them apart.
+    shadow_->setColor(colorOf(unit));
+    // The hero's and a boss's life are on the screen's own bars.
+    if (unit.role != Role::Hero && unit.role != Role::Boss)
+        bar_ = scenery.signs().addChild(create<LifeBar>(unit.role == Role::Soldier ? 52.f : 76.f, colorOf(unit)), -1);
+}
+
+void UnitView::follow(float blend, bool cheering) {
+    Place place = between(unit_.before, unit_.place, blend);
+    int facing = unit_.facing;
+    if (unit_.withdrawn && unit_.side == Side::Enemy) {
+        facing = 1;
+        place.x += kFleeing * (Roster::kWithdrawal - unit_.fading);
+    }
+    setPosition(pointOf(place));
+    if (z() != orderOf(place))
+        setZ(orderOf(place));
+    setOpacity(int(255 * presence()));
+    body_->setScale({float(facing) * size_, size_});
+    figure_->follow(cheering && unit_.side == Side::Friend);
+    figure_->setColor(unit_.statuses.has(Status::Frozen) ? kFrost : (unit_.enraged ? kFlushed : kWhite));
+
+    const float nearness = std::max(1 - place.height / kShadowFading, 0.3f);
+    shadow_->setPosition(footOf(place));
+    shadow_->setScale(nearness * kShadowWidth * unit_.radius / shadow_->contentSize().width);
+    shadow_->setOpacity(int(255 * nearness * presence()));
+    if (bar_) {
+        bar_->setPosition(position() + Vec2(0, stature_ + kBarClearance));
+        bar_->setShare(unit_.lifeShare());
+        bar_->setVisible(unit_.alive() && (unit_.lifeShare() < 1 || unit_.role != Role::Soldier));
+    }
+    showMove();
+    showStatuses();
+}
+
+void UnitView::onExit() {
+    for (const Handle<Node>& part : {Handle<Node>(shadow_), Handle<Node>(bar_)})
+        if (part)
+            part->removeFromParent();
+}
+
+void UnitView::showMove() {
+    const Performance& performance = unit_.performance;
+    if (moveEffect_ && performance.aborted == performance_)
+        moveEffect_->removeFromParent();
+    if (moveEffect_ && moveEffectKeepsTime_ && performance.serial == performance_)
+        moveEffect_->setTimeScale(figure_->rate());
+    if (!unit_.performing() || performance.serial == performance_)
+        return;
+
+    performance_ = performance.serial;
+    moveEffect_ = nullptr;
+    const Move& move = *performance.move;
+    if (move.effect.empty() || !scenery_.isOnScreen(position()))
+        return;
+    const EffectRow& row = scenery_.looks().effect(move.effect);
+    moveEffect_ = scenery_.attach(*body_, row, Effect::Life::Once, 1, move.size);
+    // An effect that was drawn for this very animation is bent in time along with it.
+    moveEffectKeepsTime_ = row.animation == move.animation;
+    if (moveEffect_ && moveEffectKeepsTime_)
+        moveEffect_->setTimeScale(figure_->rate());
+}
+
+void UnitView::showStatuses() {
+    const Looks& looks = scenery_.looks();
+    for (int index = 0; index < kStatusCount; ++index)
+        if (const bool wanted = unit_.statuses.has(Status(index)); wanted != bool(statusSigns_[index]))
+            showSign(statusSigns_[index], wanted, looks.effect(Status(index)));
+    if (const bool wanted = unit_.enraged && unit_.alive(); wanted != bool(rageSign_))
+        showSign(rageSign_, wanted, looks.effect("enraged"));
+}
+
+void UnitView::showSign(Handle<Effect>& sign, bool wanted, const EffectRow& row) {
+    if (!wanted)
+        return std::exchange(sign, nullptr)->removeFromParent();
+    const float size = stature_ / kUsualStature;
+    if ((sign = scenery_.attach(*this, row, Effect::Life::Loop, 1, size)))
+        sign->setY(row.height * size);
+}
+
+float UnitView::presence() const {
+    return unit_.alive() || unit_.role == Role::Hero ? 1 : std::min(unit_.fading / kFadeOut, 1.f);
+}
+
+} // namespace tarnvale::battle
