@@ -77,10 +77,11 @@ void Game::tellSaveTrouble() {
         saveTrouble_ = native_->takeTrouble();
     if (!saveTrouble_ || saveNotice_)
         return;
-    saveNotice_ = Director::current().scene().add<SaveNotice>(messageFor(*saveTrouble_), native_ ? "知道了" : "退出", [this] {
-        saveTrouble_.reset();
-        ended_ = !native_;
-    });
+    saveNotice_ =
+        Director::current().scene().add<SaveNotice>(messageFor(*saveTrouble_), native_ ? "知道了" : "退出", [this] {
+            saveTrouble_.reset();
+            ended_ = !native_;
+        });
 }
 
 } // namespace tarnvale

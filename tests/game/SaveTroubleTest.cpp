@@ -11,7 +11,9 @@ using testing::HasSubstr;
 
 class SaveTroubleTest : public testing::Test {
 protected:
-    void start() { session.emplace(Game::Options{.saveFolder = folder.path(), .simulation = engine::Simulation{}}, output); }
+    void start() {
+        session.emplace(Game::Options{.saveFolder = folder.path(), .simulation = engine::Simulation{}}, output);
+    }
 
     /// What the driver complains of; empty when the script passes.
     std::string play(const std::string& script) {
@@ -34,7 +36,8 @@ TEST_F(SaveTroubleTest, ARestoredSaveIsToldUntilThePlayerHasAnswered) {
 
     start();
     engine::Director::current().replaceScene(engine::create<engine::Scene>());
-    EXPECT_EQ(play("wait 1\nexpect SaveNotice 已恢复\ntap SaveNotice/ok\nwait 1\nexpect-no SaveNotice\ncheck coins 77"), "");
+    EXPECT_EQ(play("wait 1\nexpect SaveNotice 已恢复\ntap SaveNotice/ok\nwait 1\nexpect-no SaveNotice\ncheck coins 77"),
+              "");
     EXPECT_FALSE(session->game().hasEnded());
 }
 
@@ -53,8 +56,9 @@ TEST_F(SaveTroubleTest, TheDriversChecksCanFailAndItsStateIsTheSave) {
     ASSERT_EQ(play("player 阿斗\nset coins 5\nset cleared 2\nset pref.word a\nstate"), "");
     EXPECT_THAT(output.str(), testing::AllOf(HasSubstr(R"("player.coins":5,)"), HasSubstr(R"("player.name":"阿斗")")));
 
-    for (const char* line : {"check coins 6", "check coins 5.5", "check cleared 3", "check pref.word 0", "check pref.none true",
-                             "set level 61", "set cleared 1", "set gem.BS11001 1", "set luck 1", "player 刘备"})
+    for (const char* line :
+         {"check coins 6", "check coins 5.5", "check cleared 3", "check pref.word 0", "check pref.none true",
+          "set level 61", "set cleared 1", "set gem.BS11001 1", "set luck 1", "player 刘备"})
         EXPECT_THAT(play(line), HasSubstr(line));
 }
 

@@ -162,7 +162,12 @@ Command onTheSave(Command command) {
 } // namespace
 
 Commands saveCommands() {
-    return {{"player", onTheSave(makePlayer)}, {"set", onTheSave(set)}, {"check", onTheSave(check)}, {"state", onTheSave(printState)},};
+    return {
+        {"player", onTheSave(makePlayer)},
+        {"set", onTheSave(set)},
+        {"check", onTheSave(check)},
+        {"state", onTheSave(printState)},
+    };
 }
 
 } // namespace playtest

@@ -1,5 +1,5 @@
 #include "native/db/DPriceData.h"
-#include "native_support/NativeTest.h"
+#include "support/native/NativeTest.h"
 
 namespace tarnvale {
 namespace {

@@ -1,4 +1,4 @@
-#include "native_support/NativeTest.h"
+#include "support/native/NativeTest.h"
 
 namespace tarnvale {
 namespace {

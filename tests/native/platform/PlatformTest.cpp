@@ -1,5 +1,5 @@
-#include "native_support/NativeTest.h"
-#include "native_support/ScriptedPhone.h"
+#include "support/native/NativeTest.h"
+#include "support/native/ScriptedPhone.h"
 
 #include <thread>
 

@@ -1,4 +1,4 @@
-#include "native_support/NativeTest.h"
+#include "support/native/NativeTest.h"
 
 #include <sqlite3.h>
 

@@ -87,11 +87,11 @@ TEST(KillTest, TheBooksBalanceWheneverTheGameIsKilled) {
         close(ends[0]);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the game stopped by itself";
 
-        Books books(folder.path());
-        const Amount gems = books.db.getGemData("BS01001")->getNum();
-        ASSERT_EQ(books.save.takeTrouble(), std::nullopt);
-        ASSERT_EQ(books.db.player().getCoins(), kFortune - gems * kGemPrice);
-        ASSERT_EQ(books.prefs.getInteger("purchases"), gems);
+        Save save(folder.path(), {});
+        const Amount gems = Stored<Amount>(save, "item.BS01001").get();
+        ASSERT_EQ(save.takeTrouble(), std::nullopt);
+        ASSERT_EQ(Stored<Amount>(save, "player.coins").get(), kFortune - gems * kGemPrice);
+        ASSERT_EQ(PrefStore(save).getInteger("purchases"), gems);
         ASSERT_GE(gems, bought + told - 1) << "a committed frame was lost";
         bought = gems;
     }

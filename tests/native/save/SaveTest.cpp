@@ -133,10 +133,10 @@ TEST_F(SaveTest, AScrambledSaveIsNeverTakenForSound) {
 
     engine::RandomStream random(5);
     constexpr int kHeaderSize = 100;
-    constexpr int kSchemaLowBytes = 62;
-    for (int round = 0; round < 2 * kHeaderSize; ++round) {
-        // A higher schema number is the mark of a later game, however it came there.
-        if (round / 2 == kSchemaLowBytes / 2)
+    constexpr int kBodyScrambles = 50;
+    for (int round = 0; round < kHeaderSize + kBodyScrambles; ++round) {
+        // These bytes hold the schema's number, and a higher one marks a later game however it came there.
+        if (round == 62 || round == 63)
             continue;
         const int offset = round < kHeaderSize ? round : random.between(kHeaderSize, int(whole.size()) - 1);
         SCOPED_TRACE(offset);

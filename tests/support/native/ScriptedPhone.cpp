@@ -1,4 +1,4 @@
-#include "native_support/ScriptedPhone.h"
+#include "support/native/ScriptedPhone.h"
 
 #include <algorithm>
 #include <stdexcept>
