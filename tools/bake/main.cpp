@@ -8,16 +8,25 @@
 
 #include <CLI/CLI.hpp>
 
+#include <malloc.h>
+
 #include <cstdlib>
+#include <ranges>
 #include <thread>
 
 namespace {
 
 using namespace bake;
 
+constexpr double kSlowSeconds = 5;
+constexpr int kSlowestShown = 5;
+
 /// Bakes, says what happened, and tells whether all went well.
 bool bakeAndReport(Plan& plan, const Options& options) {
     const Report report = Oven(plan, options).bake();
+    for (const auto& [seconds, name] : report.times | std::views::take(kSlowestShown))
+        if (seconds > kSlowSeconds)
+            fmt::print("slow: {} took {:.0f} s\n", name, seconds);
     for (const std::string& problem : report.problems)
         fmt::print(stderr, "error: {}\n", problem);
     fmt::print("bake: {} made, {} written, {} removed, {} refused\n", report.made.size(), report.written,
@@ -93,6 +102,11 @@ int run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Every step of every filter takes a whole canvas. Reusing that memory, rather than asking the system for it
+    // each time, saves a tenth of a bake.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_TOP_PAD, 64 << 20);
     try {
         return run(argc, argv);
     } catch (const std::exception& failure) {
