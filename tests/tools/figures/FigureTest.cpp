@@ -58,7 +58,7 @@ TEST(Figures, TheBakedSkeletonPlaysAsItWasWritten) {
     EXPECT_EQ(frames.size(), 5u) << "the skins share the cap";
     for (const std::string& frame : player.data().frames)
         EXPECT_TRUE(frames.contains(frame)) << frame;
-    EXPECT_EQ(player.eventTime("nod", "hit"), 0.1s);
+    EXPECT_EQ(player.eventTime("nod", "hit"), engine::Seconds(0.1));
 
     player.setAnimation("bow");
     player.update(0.125s);
@@ -89,9 +89,10 @@ TEST(Figures, PortraitsAndPicturesShowThePoseAskedFor) {
 
 TEST(Figures, OnlyWhatShowsAChangeIsBakedAgain) {
     const Bakery bakery(kPuppet);
-    bakery.write("figures/cast/other.json", R"({"extends": "rig"})");
+    bakery.write("figures/effects/other.json", R"({"extends": "rig"})");
     bakery.write("art/scene.svg", svg(R"(<image href="figure:puppet" width="8" height="8"/>)"));
     ASSERT_THAT(bakery.bake().problems, IsEmpty());
+    EXPECT_TRUE(bakery.has("resources/armatures/phone/effect/other.skel"));
 
     bakery.write("figures/wardrobe/more.svg", R"(<svg><rect id="body-new" width="9" height="9"/></svg>)");
     EXPECT_THAT(bakery.bake().made, IsEmpty());

@@ -4,6 +4,7 @@ namespace bake {
 namespace {
 
 constexpr char kCastFolder[] = "figures/cast";
+constexpr char kEffectsFolder[] = "figures/effects";
 
 } // namespace
 
@@ -14,11 +15,15 @@ Cast::Cast(Sources sources) : sources_(std::move(sources)) {
     std::ranges::copy(sources_.list("figures/wardrobe", ".svg"), std::back_inserter(wardrobe_));
 }
 
-std::vector<std::string> Cast::names() const {
-    std::vector<std::string> names = sources_.list(kCastFolder, ".json");
-    for (std::string& name : names)
-        name = nameWithin(name, kCastFolder);
-    return names;
+std::map<std::string, std::string> Cast::baked() const {
+    std::map<std::string, std::string> bases;
+    for (const std::string& source : sources_.list(kCastFolder, ".json")) {
+        const std::string name = nameWithin(source, kCastFolder);
+        bases[name] = "resources/armatures/phone/soldier/" + name;
+    }
+    for (const std::string& source : sources_.list(kEffectsFolder, ".json"))
+        bases[nameWithin(source, "figures")] = "resources/armatures/phone/effect/" + nameWithin(source, kEffectsFolder);
+    return bases;
 }
 
 std::string Cast::sourceOf(const std::string& name) const {

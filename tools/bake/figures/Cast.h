@@ -9,9 +9,9 @@ class Cast {
 public:
     explicit Cast(Sources sources);
 
-    /// The figures that are baked for the game, by their paths under `figures/cast`: "xiaoqiao", "hurt/1/hurt".
-    std::vector<std::string> names() const;
-    /// Any other name is a path under `figures`: "models/archer".
+    /// The figures that are baked for the game: the base path of each one's skeleton, by its name.
+    std::map<std::string, std::string> baked() const;
+    /// A name is a path under `figures/cast` ("xiaoqiao", "hurt/1/hurt") or else under `figures` ("effects/slash").
     std::string sourceOf(const std::string& name) const;
     bool has(const std::string& name) const { return sources_.exists(sourceOf(name)); }
 

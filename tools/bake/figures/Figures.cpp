@@ -12,7 +12,6 @@ namespace {
 
 using engine::Json;
 
-constexpr char kBakedFolder[] = "resources/armatures/phone/soldier/";
 constexpr char kPortraits[] = "figures/portraits.json";
 
 Json readPortraitSets(const Sources& sources) {
@@ -81,9 +80,8 @@ void planFigures(Plan& plan, Studio& studio) {
     Json sets;
     if (!plan.problems().attempt(kPortraits, [&] { sets = readPortraitSets(plan.sources()); }))
         return;
-    for (const std::string& name : cast->names()) {
+    for (const auto& [name, base] : cast->baked()) {
         const std::string source = cast->sourceOf(name);
-        const std::string base = kBakedFolder + name;
         plan.addFiles(source, {base + ".skel", base + ".png", base + ".plist"}, [cast, name] {
             return Recipe<Contents>{cast->figure(name).key(), [cast, name] { return cast->figure(name).bake(); }};
         });

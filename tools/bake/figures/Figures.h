@@ -5,7 +5,7 @@
 
 namespace bake {
 
-/// The step for `assets/figures`: a skeleton and its sheet for each of the cast, and the portraits that
+/// The step for `assets/figures`: a skeleton and its sheet for each character and effect, and the portraits that
 /// `portraits.json` lists. It also lets any picture hold a posed figure: `<image href="figure:xiaoqiao?anim=walk">`.
 void planFigures(Plan& plan, Studio& studio);
 

@@ -83,7 +83,7 @@ Image lineUp(const Cast& cast, const std::vector<std::string>& shots, const Rehe
     for (const std::string& shot : shots)
         exhibits.push_back({shot});
     if (shots.empty())
-        for (const std::string& name : cast.names())
+        for (const auto& [name, base] : cast.baked())
             if (cast.description(name).json->contains("ids"))
                 exhibits.push_back({name});
     forEachExhibit(exhibits, options.threads, [&](Exhibit& exhibit) {
