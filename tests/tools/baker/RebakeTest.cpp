@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <thread>
+
 namespace bake {
 namespace {
 
@@ -70,7 +73,7 @@ TEST_F(Rebake, EarlierResultsComeFromTheCache) {
 
 TEST_F(Rebake, DamagedOutputsAndCacheEntriesAreMadeAgain) {
     for (const fs::directory_entry& entry : fs::directory_iterator(bakery_.options.cache))
-        fs::resize_file(entry, entry.file_size() - 1);
+        fs::resize_file(entry, entry.file_size() * 9 / 10);
     engine::writeFile(bakery_.options.output / "t2.png", "scribble");
     fs::remove(bakery_.options.output / "wood/oak.png");
 
@@ -103,6 +106,31 @@ TEST_F(Rebake, APartialBakeLeavesTheRestForLater) {
 
     bakery_.options.only = "";
     EXPECT_THAT(bakery_.bake().made, ElementsAre("wood/oak.png"));
+}
+
+TEST_F(Rebake, APartialPlanSpoilsNothingOutsideIt) {
+    Plan plan(bakery_.assets());
+    bakery_.options.only = "audio/";
+    Oven(plan, bakery_.options).bake();
+    EXPECT_TRUE(bakery_.has("t1.png"));
+    EXPECT_TRUE(bakery_.document("frames.index").contains("jade.png"));
+}
+
+TEST(BakeCache, BakesAtTheSameTimeShareTheWork) {
+    const engine::TemporaryFolder folder;
+    constexpr int kFiles = 40;
+    std::atomic_int made = 0;
+    const auto bakeInto = [&](const char* output) {
+        Plan plan(folder.path());
+        for (int i = 0; i < kFiles; ++i)
+            plan.addFile("source", std::to_string(i), [&, text = std::to_string(i)] {
+                return Recipe<std::string>{Key::of(text), [&made, text] { return ++made, text; }};
+            });
+        Oven(plan, {.output = folder / output, .cache = folder / "cache", .threads = 2}).bake();
+        EXPECT_EQ(engine::readFile(folder / output / "7"), "7");
+    };
+    { const std::jthread first(bakeInto, "first"), second(bakeInto, "second"); }
+    EXPECT_EQ(made, kFiles);
 }
 
 TEST(BakeCache, PruningDropsWhatHasGoneUnusedLongest) {

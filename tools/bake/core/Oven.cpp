@@ -1,10 +1,13 @@
 #include "bake/core/Oven.h"
 
+#include "bake/core/CacheClaim.h"
 #include "bake/core/Parallel.h"
 #include "bake/image/Png.h"
 #include "bake/image/Sheet.h"
 
 #include <nlohmann/json.hpp>
+
+#include <chrono>
 
 namespace bake {
 namespace {
@@ -42,9 +45,11 @@ Oven::Oven(Plan& plan, Options options)
     : plan_(plan), options_(std::move(options)), cache_(options_.cache), output_(options_.output) {}
 
 Report Oven::bake() {
-    plan_.addFile(kFrameIndex, kFrameIndex, [&plan = plan_] { return frameIndexOf(plan); });
-
     std::vector<SheetWork> sheets = chosenSheets();
+    const bool isPartial = !options_.only.empty();
+    if (!isPartial || !sheets.empty())
+        plan_.addFile(kFrameIndex, kFrameIndex, [&plan = plan_] { return frameIndexOf(plan); });
+
     inParallel(options_.threads, sheets, [this](SheetWork& sheet) { prepare(sheet); });
     std::erase_if(sheets, [](const SheetWork& sheet) { return !sheet.needsPacking; });
 
@@ -61,7 +66,7 @@ Report Oven::bake() {
 
     report_.problems = plan_.problems().lines();
     // A source that could not be read has not said what it makes, so its files would look stale.
-    if (report_.problems.empty())
+    if (!isPartial && report_.problems.empty())
         report_.removed = output_.removeStale([this](const std::string& file) { return plan_.hasFile(file); });
     output_.saveRecord();
     if (!report_.made.empty())
@@ -95,7 +100,12 @@ void Oven::prepare(SheetWork& sheet) {
         plan_.problems().attempt(frame.job->source, [&] { frame.recipe = frame.job->prepare(); });
         sheet.key.add(frame.name).add(frame.recipe.key);
     }
-    plan_.problems().attempt(sheet.name, [&] { sheet.needsPacking = !restore(sheet.outputs(), sheet.key); });
+    if (output_.holds(sheet.outputs(), sheet.key))
+        return;
+    if (const std::optional<Contents> cached = cache_.find(sheet.key))
+        plan_.problems().attempt(sheet.name, [&] { deliver(sheet.outputs(), sheet.key, *cached); });
+    else
+        sheet.needsPacking = true;
 }
 
 void Oven::draw(FrameWork& frame) {
@@ -104,59 +114,53 @@ void Oven::draw(FrameWork& frame) {
     plan_.problems().attempt(frame.job->source, [&] {
         // The same drawing may also be cached as a picture of its own, which is stored differently.
         const Key key = Key::of("frame", frame.recipe.key);
-        if (auto cached = cache_.find(key)) {
-            frame.encoded = std::move(cached->front());
-            return;
-        }
-        frame.encoded = Frame::trim(frame.recipe.make()).encode();
-        remember(frame.sheet + "/" + frame.name, key, {frame.encoded});
+        const auto make = [&] { return Contents{Frame::trim(frame.recipe.make()).encode()}; };
+        frame.encoded = obtain(frame.sheet + "/" + frame.name, key, make).front();
     });
 }
 
 void Oven::pack(SheetWork& work) {
     if (std::ranges::any_of(work.frames, [](const FrameWork& frame) { return frame.encoded.empty(); }))
         return;
-    plan_.problems().attempt(work.name, [&] {
+    const auto make = [&] {
         std::map<std::string, Frame> frames;
         for (const FrameWork& frame : work.frames)
             frames.emplace(frame.name, Frame::decode(frame.encoded));
         const Sheet sheet = Sheet::pack(frames);
-        const Contents contents{encodePng(sheet.image), sheet.describe(frames)};
-        remember(work.outputs().front(), work.key, contents);
-        deliver(work.outputs(), work.key, contents);
-    });
+        return Contents{encodePng(sheet.image), sheet.describe(frames)};
+    };
+    plan_.problems().attempt(
+        work.name, [&] { deliver(work.outputs(), work.key, obtain(work.outputs().front(), work.key, make)); });
 }
 
 void Oven::run(const Job& job) {
     plan_.problems().attempt(job.source, [&] {
         const Recipe<Contents> recipe = job.prepare();
-        if (restore(job.outputs, recipe.key))
-            return;
-        const Contents contents = recipe.make();
-        deliver(job.outputs, recipe.key, contents);
-        remember(job.outputs.front(), recipe.key, contents);
+        if (!output_.holds(job.outputs, recipe.key))
+            deliver(job.outputs, recipe.key, obtain(job.outputs.front(), recipe.key, recipe.make));
     });
 }
 
-bool Oven::restore(const std::vector<std::string>& outputs, const Key& key) {
-    if (output_.holds(outputs, key))
-        return true;
-    const std::optional<Contents> cached = cache_.find(key);
-    if (cached)
-        deliver(outputs, key, *cached);
-    return cached.has_value();
+Contents Oven::obtain(const std::string& name, const Key& key, const std::function<Contents()>& make) {
+    const CacheClaim claim(options_.cache, key);
+    if (std::optional<Contents> cached = cache_.find(key))
+        return std::move(*cached);
+
+    const auto start = std::chrono::steady_clock::now();
+    Contents contents = make();
+    const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
+    cache_.store(key, contents);
+
+    const std::lock_guard lock(reportMutex_);
+    report_.made.push_back(name);
+    report_.times.emplace(time.count(), name);
+    return contents;
 }
 
 void Oven::deliver(const std::vector<std::string>& outputs, const Key& key, const Contents& contents) {
     output_.write(outputs, key, contents);
     const std::lock_guard lock(reportMutex_);
     report_.written += int(outputs.size());
-}
-
-void Oven::remember(const std::string& name, const Key& key, const Contents& contents) {
-    cache_.store(key, contents);
-    const std::lock_guard lock(reportMutex_);
-    report_.made.push_back(name);
 }
 
 } // namespace bake

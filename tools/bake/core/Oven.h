@@ -22,6 +22,8 @@ struct Options {
 struct Report {
     /// The files and frames ("sheet/name") that were in no cache and had to be made, sorted.
     std::vector<std::string> made;
+    /// How many seconds each of them took, slowest first.
+    std::multimap<double, std::string, std::greater<>> times;
     int written = 0;
     int removed = 0;
     std::vector<std::string> problems;
@@ -45,10 +47,9 @@ private:
     void pack(SheetWork& sheet);
     void run(const Job& job);
 
-    /// Brings the outputs up to date without making anything, if that can be done.
-    bool restore(const std::vector<std::string>& outputs, const Key& key);
+    /// From the cache if it is there; otherwise made now, and reported under `name`.
+    Contents obtain(const std::string& name, const Key& key, const std::function<Contents()>& make);
     void deliver(const std::vector<std::string>& outputs, const Key& key, const Contents& contents);
-    void remember(const std::string& name, const Key& key, const Contents& contents);
 
     Plan& plan_;
     Options options_;

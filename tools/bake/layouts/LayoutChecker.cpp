@@ -83,7 +83,7 @@ std::map<std::string, Keys> keysOfTypes(const Plan& plan, const Check& words) {
         {"Label", label},
         {"BitmapLabel", {{"font", baked(plan, "bitmap font", ".fnt")}, {"text", text}}},
         {"ImageView", {{"picture", image}, {"touchable", boolean}}},
-        {"Button", {{"normal", image}, {"pressed", image}, {"disabled", image}, {"zoom", number},
+        {"Button", {{"normal", image}, {"pressed", image}, {"disabled", image}, {"zoom", boolean},
                     {"enabled", boolean}, {"title", title}}},
         {"CheckBox", {{"box", image}, {"mark", image}, {"disabled", image}, {"selected", boolean},
                       {"enabled", boolean}}},
@@ -162,6 +162,9 @@ void LayoutChecker::check(Json layout) const {
     checkTree(layout, "");
     if (!timeline.is_object())
         throw Error("the timeline must map names to tracks");
+    // The engine puts a root that is more than a plain node under one of its own.
+    if (layout.value("type", "Node") != "Node")
+        layout = {{"children", Json::array({std::move(layout)})}};
     for (const auto& entry : timeline.items())
         within("timeline of " + entry.key(), [&] { checkTracks(entry.value(), findPath(layout, entry.key())); });
 }

@@ -10,6 +10,8 @@ namespace {
 using engine::Json;
 using namespace schema;
 
+constexpr double kShortestLife = 0.01;
+
 Check rangeOf(const Check& each) {
     return singleOr(each, [each](const Json& range) {
         pairOf(each)(range);
@@ -30,7 +32,7 @@ void checkEmitter(const Json& emitter, const Plan& plan) {
                  {"warm", boolean},
                  {"offset", pairOf(number)},
                  {"area", pairOf(amount)},
-                 {"life", rangeOf(amount)},
+                 {"life", rangeOf(between(kShortestLife))},
                  {"speed", range},
                  {"angle", range},
                  {"gravity", pairOf(number)},
