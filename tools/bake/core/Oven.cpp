@@ -1,0 +1,163 @@
+#include "bake/core/Oven.h"
+
+#include "bake/core/Parallel.h"
+#include "bake/image/Png.h"
+#include "bake/image/Sheet.h"
+
+#include <nlohmann/json.hpp>
+
+namespace bake {
+namespace {
+
+constexpr char kFrameIndex[] = "frames.index";
+
+Recipe<std::string> frameIndexOf(const Plan& plan) {
+    engine::Json index = engine::Json::object();
+    for (const auto& [frame, sheet] : plan.frameIndex())
+        index[frame] = sheet + ".plist";
+    const std::string bytes = engine::encodeDocument(index);
+    return {Key::of(bytes), [bytes] { return bytes; }};
+}
+
+} // namespace
+
+struct Oven::FrameWork {
+    std::string sheet;
+    std::string name;
+    const FrameJob* job;
+    Recipe<Image> recipe;
+    /// Stays empty if the frame cannot be drawn.
+    std::string encoded;
+};
+
+struct Oven::SheetWork {
+    std::string name;
+    std::vector<FrameWork> frames;
+    Key key;
+    bool needsPacking = false;
+
+    std::vector<std::string> outputs() const { return {name + ".png", name + ".plist"}; }
+};
+
+Oven::Oven(Plan& plan, Options options)
+    : plan_(plan), options_(std::move(options)), cache_(options_.cache), output_(options_.output) {}
+
+Report Oven::bake() {
+    plan_.addFile(kFrameIndex, kFrameIndex, [&plan = plan_] { return frameIndexOf(plan); });
+
+    std::vector<SheetWork> sheets = chosenSheets();
+    inParallel(options_.threads, sheets, [this](SheetWork& sheet) { prepare(sheet); });
+    std::erase_if(sheets, [](const SheetWork& sheet) { return !sheet.needsPacking; });
+
+    // Files go first: the slowest jobs are among them, and the many small frames then fill the gaps.
+    std::vector<std::function<void()>> tasks;
+    for (const Job& job : plan_.jobs())
+        if (job.source == kFrameIndex || isChosen(job.source) ||
+            std::ranges::any_of(job.outputs, [this](const std::string& output) { return isChosen(output); }))
+            tasks.push_back([this, &job] { run(job); });
+    for (SheetWork& sheet : sheets)
+        for (FrameWork& frame : sheet.frames)
+            tasks.push_back([this, &frame] { draw(frame); });
+    inParallel(options_.threads, tasks, [](const auto& task) { task(); });
+    inParallel(options_.threads, sheets, [this](SheetWork& sheet) { pack(sheet); });
+
+    report_.problems = plan_.problems().lines();
+    // A source that could not be read has not said what it makes, so its files would look stale.
+    if (report_.problems.empty())
+        report_.removed = output_.removeStale([this](const std::string& file) { return plan_.hasFile(file); });
+    output_.saveRecord();
+    if (!report_.made.empty())
+        cache_.prune(options_.cacheLimit);
+    std::ranges::sort(report_.made);
+    return report_;
+}
+
+bool Oven::isChosen(const std::string& sourceOrOutput) const {
+    return sourceOrOutput.find(options_.only) != std::string::npos;
+}
+
+std::vector<Oven::SheetWork> Oven::chosenSheets() const {
+    std::vector<SheetWork> chosen;
+    for (const auto& [name, frames] : plan_.sheets()) {
+        SheetWork sheet{name};
+        bool wanted = false;
+        for (const auto& [frame, job] : frames) {
+            sheet.frames.push_back({name, frame, &job});
+            wanted = wanted || isChosen(job.source) || isChosen(name + "/" + frame);
+        }
+        if (wanted)
+            chosen.push_back(std::move(sheet));
+    }
+    return chosen;
+}
+
+void Oven::prepare(SheetWork& sheet) {
+    for (FrameWork& frame : sheet.frames) {
+        plan_.problems().attempt(frame.job->source, [&] { frame.recipe = frame.job->prepare(); });
+        sheet.key.add(frame.name).add(frame.recipe.key);
+    }
+    plan_.problems().attempt(sheet.name, [&] { sheet.needsPacking = !restore(sheet.outputs(), sheet.key); });
+}
+
+void Oven::draw(FrameWork& frame) {
+    if (!frame.recipe.make)
+        return;
+    plan_.problems().attempt(frame.job->source, [&] {
+        // The same drawing may also be cached as a picture of its own, which is stored differently.
+        const Key key = Key::of("frame", frame.recipe.key);
+        if (auto cached = cache_.find(key)) {
+            frame.encoded = std::move(cached->front());
+            return;
+        }
+        frame.encoded = Frame::trim(frame.recipe.make()).encode();
+        remember(frame.sheet + "/" + frame.name, key, {frame.encoded});
+    });
+}
+
+void Oven::pack(SheetWork& work) {
+    if (std::ranges::any_of(work.frames, [](const FrameWork& frame) { return frame.encoded.empty(); }))
+        return;
+    plan_.problems().attempt(work.name, [&] {
+        std::map<std::string, Frame> frames;
+        for (const FrameWork& frame : work.frames)
+            frames.emplace(frame.name, Frame::decode(frame.encoded));
+        const Sheet sheet = Sheet::pack(frames);
+        const Contents contents{encodePng(sheet.image), sheet.describe(frames)};
+        remember(work.outputs().front(), work.key, contents);
+        deliver(work.outputs(), work.key, contents);
+    });
+}
+
+void Oven::run(const Job& job) {
+    plan_.problems().attempt(job.source, [&] {
+        const Recipe<Contents> recipe = job.prepare();
+        if (restore(job.outputs, recipe.key))
+            return;
+        const Contents contents = recipe.make();
+        deliver(job.outputs, recipe.key, contents);
+        remember(job.outputs.front(), recipe.key, contents);
+    });
+}
+
+bool Oven::restore(const std::vector<std::string>& outputs, const Key& key) {
+    if (output_.holds(outputs, key))
+        return true;
+    const std::optional<Contents> cached = cache_.find(key);
+    if (cached)
+        deliver(outputs, key, *cached);
+    return cached.has_value();
+}
+
+void Oven::deliver(const std::vector<std::string>& outputs, const Key& key, const Contents& contents) {
+    output_.write(outputs, key, contents);
+    const std::lock_guard lock(reportMutex_);
+    report_.written += int(outputs.size());
+}
+
+void Oven::remember(const std::string& name, const Key& key, const Contents& contents) {
+    cache_.store(key, contents);
+    const std::lock_guard lock(reportMutex_);
+    report_.made.push_back(name);
+}
+
+} // namespace bake

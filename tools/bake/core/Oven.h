@@ -1,0 +1,57 @@
+#pragma once
+
+#include "bake/core/Cache.h"
+#include "bake/core/OutputFolder.h"
+
+namespace bake {
+
+struct Options {
+    std::filesystem::path output;
+    std::filesystem::path cache;
+    std::uintmax_t cacheLimit = std::uintmax_t(2) << 30;
+    unsigned threads = 1;
+    /// If not empty, only what has this text in its source or output is baked.
+    std::string only;
+};
+
+/// What a bake did.
+struct Report {
+    /// The files and frames ("sheet/name") that were in no cache and had to be made, sorted.
+    std::vector<std::string> made;
+    int written = 0;
+    int removed = 0;
+    std::vector<std::string> problems;
+};
+
+/// Carries out a plan: leaves what is up to date, copies what the cache has, and makes the rest in parallel.
+class Oven {
+public:
+    Oven(Plan& plan, Options options);
+
+    Report bake();
+
+private:
+    struct FrameWork;
+    struct SheetWork;
+
+    bool isChosen(const std::string& sourceOrOutput) const;
+    std::vector<SheetWork> chosenSheets() const;
+    void prepare(SheetWork& sheet);
+    void draw(FrameWork& frame);
+    void pack(SheetWork& sheet);
+    void run(const Job& job);
+
+    /// Brings the outputs up to date without making anything, if that can be done.
+    bool restore(const std::vector<std::string>& outputs, const Key& key);
+    void deliver(const std::vector<std::string>& outputs, const Key& key, const Contents& contents);
+    void remember(const std::string& name, const Key& key, const Contents& contents);
+
+    Plan& plan_;
+    Options options_;
+    Cache cache_;
+    OutputFolder output_;
+    std::mutex reportMutex_;
+    Report report_;
+};
+
+} // namespace bake

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "bake/core/Key.h"
+
+#include <functional>
+
+namespace bake {
+
+/// How to make something, and the key under which the result is remembered. `make` does the slow work; it is only
+/// called when no bake on this machine has met the key before.
+template <class Result>
+struct Recipe {
+    Key key;
+    std::function<Result()> make;
+};
+
+/// Reads a job's inputs and gives its recipe. It runs in every bake, so it should be quick. Like `make`, it runs on
+/// any thread, after every step has listed its jobs, and refuses a bad source by throwing.
+template <class Result>
+using Prepare = std::function<Recipe<Result>()>;
+
+} // namespace bake

@@ -1,0 +1,60 @@
+// The baker: turns the sources under assets/ into the game's res/. See docs/assets.md.
+#include "bake/core/Oven.h"
+#include "bake/steps/Steps.h"
+#include "engine/system/Files.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+using namespace bake;
+
+/// Bakes, says what happened, and tells whether all went well.
+bool bakeAndReport(Plan& plan, const Options& options) {
+    const Report report = Oven(plan, options).bake();
+    for (const std::string& problem : report.problems)
+        fmt::print(stderr, "error: {}\n", problem);
+    fmt::print("bake: {} made, {} written, {} removed, {} refused\n", report.made.size(), report.written,
+               report.removed, report.problems.size());
+    return report.problems.empty();
+}
+
+int run(int argc, char** argv) {
+    std::filesystem::path assets = ASSETS_FOLDER;
+    Options options{.output = engine::programFolder() / "res",
+                    .cache = Cache::usualFolder(),
+                    .threads = std::thread::hardware_concurrency()};
+
+    CLI::App app("Bakes the game's resources from their sources.");
+    app.fallthrough();
+    app.add_option("--assets", assets, "The folder of sources")->check(CLI::ExistingDirectory);
+    app.add_option("--out", options.output, "The folder to bake into; res beside this program unless given");
+    app.add_option("--cache", options.cache, "The folder of earlier results");
+    app.add_option("-j,--jobs", options.threads, "How many things to make at once")->check(CLI::PositiveNumber);
+    app.add_option("--only", options.only, "Bake only what has this text in its source or its output");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& failure) {
+        return app.exit(failure);
+    }
+
+    Plan plan(assets);
+    Studio studio(plan.sources());
+    planEverything(plan, studio, LABEL_FONT);
+    return bakeAndReport(plan, options) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "error: {}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}
