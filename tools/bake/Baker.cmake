@@ -34,8 +34,11 @@ add_bake_module(svg PUBLIC bake_core bake_image
 
 # The steps.
 add_bake_module(pictures PUBLIC bake_svg)
+add_bake_module(audio PUBLIC bake_core)
+target_compile_options(bake_audio PRIVATE -O2) # Loops over millions of samples.
 
 add_module(bake_steps bake/steps PUBLIC
+           bake_audio
            bake_pictures
 )
 

@@ -1,4 +1,5 @@
 // The baker: turns the sources under assets/ into the game's res/. See docs/assets.md.
+#include "bake/audio/Sounds.h"
 #include "bake/core/Oven.h"
 #include "bake/steps/Steps.h"
 #include "engine/system/Files.h"
@@ -22,6 +23,16 @@ bool bakeAndReport(Plan& plan, const Options& options) {
     return report.problems.empty();
 }
 
+bool printLevels(Plan& plan, Options options) {
+    if (options.only.empty())
+        options.only = "audio/";
+    audio::planSounds(plan);
+    if (!bakeAndReport(plan, options))
+        return false;
+    fmt::print("{}", audio::tableOfLevels(plan.sources(), options.output, options.only));
+    return true;
+}
+
 int run(int argc, char** argv) {
     std::filesystem::path assets = ASSETS_FOLDER;
     Options options{.output = engine::programFolder() / "res",
@@ -35,6 +46,7 @@ int run(int argc, char** argv) {
     app.add_option("--cache", options.cache, "The folder of earlier results");
     app.add_option("-j,--jobs", options.threads, "How many things to make at once")->check(CLI::PositiveNumber);
     app.add_option("--only", options.only, "Bake only what has this text in its source or its output");
+    const CLI::App* levels = app.add_subcommand("levels", "Bake the sounds and print their figures");
 
     try {
         app.parse(argc, argv);
@@ -43,6 +55,8 @@ int run(int argc, char** argv) {
     }
 
     Plan plan(assets);
+    if (*levels)
+        return printLevels(plan, options) ? EXIT_SUCCESS : EXIT_FAILURE;
     Studio studio(plan.sources());
     planEverything(plan, studio, LABEL_FONT);
     return bakeAndReport(plan, options) ? EXIT_SUCCESS : EXIT_FAILURE;
