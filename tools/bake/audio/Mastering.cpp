@@ -11,8 +11,8 @@ namespace bake::audio {
 namespace {
 
 /// Decibels under its peak at which a sound has died away.
-constexpr double kInaudible = -48;
-constexpr double kFadeShare = 0.15;
+constexpr double kInaudible = -42;
+constexpr double kFadeShare = 0.2;
 /// lame's decoder does not recognise a file of very few frames.
 constexpr double kShortestSound = 0.1;
 
