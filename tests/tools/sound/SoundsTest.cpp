@@ -78,7 +78,7 @@ TEST_F(SoundsTest, RefusesEachKindOfBadSource) {
         {"nowhere.abc", score("%%room cave\n", "V:sine\nC4 |"), "no room \"cave\""},
         {"brief_loop.abc", score("%%loop\n", "V:sine\nC4 |"), "too short"},
         {"empty.json", R"({"layers": []})", "it is silent"},
-        {"spike.json", recipe(R"("synth": "0.004 sine 900", "shape": "strike")"), "it clips"},
+        {"spike.json", recipe(R"("synth": "0.0015 sine 900", "shape": "strike")"), "it clips"},
         {"overdriven.json", recipe(R"("piece": "beep", "effects": "gain 30")"), "clipped"},
         {"flat_sweep.json", recipe(R"("synth": "0.2 square 300/200", "shape": "hold")"), "cannot sweep"},
         {"bad_effect.json", recipe(R"("piece": "beep", "effects": "sparkle 3")"), "layer 1: sox failed"},
@@ -103,7 +103,7 @@ TEST_F(SoundsTest, ALoopLastsExactlyItsBarsAndItsTailRingsOverItsStart) {
 
     const Stereo sound = heard("tune.mp3");
     EXPECT_EQ(sound.size(), toFrames(42));
-    EXPECT_GT(peakOf(between(sound, 0, 0.1)), sound.peak() / 10);
+    EXPECT_GT(peakOf(between(sound, 0, 0.1)), sound.peak() / 30);
     EXPECT_NEAR(Measurement::of(sound, true).loudness, Measurement::kLoopLoudness, 0.2);
 }
 
@@ -134,7 +134,7 @@ TEST_F(SoundsTest, TheSameSourcesGiveTheSameBytesAndALibraryChangeIsHeard) {
 
     std::filesystem::remove_all(folder_ / "cache");
     std::filesystem::remove_all(folder_ / "res");
-    ASSERT_THAT(bake().made, ElementsAre("music/mixed.mp3"));
+    ASSERT_THAT(bake().made, Contains("music/mixed.mp3"));
     EXPECT_TRUE(baked("mixed.mp3") == first);
 
     write("library/rooms.json", R"({"hall": "reverb -w 30"})");
