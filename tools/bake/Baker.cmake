@@ -31,19 +31,29 @@ target_compile_options(bake_image PRIVATE -O2) # Loops over millions of pixels, 
 add_module(bake_core bake/core PUBLIC bake_image PRIVATE PkgConfig::sodium Threads::Threads)
 add_bake_module(svg PUBLIC bake_core bake_image
                 PRIVATE PkgConfig::rsvg PkgConfig::expat PkgConfig::fontconfig PkgConfig::stb)
+add_module(bake_schema bake/schema PUBLIC bake_core)
+add_module(bake_contact bake/contact PUBLIC bake_core PRIVATE bake_svg)
 
 # The steps.
 add_bake_module(pictures PUBLIC bake_svg)
 add_bake_module(audio PUBLIC bake_core)
 target_compile_options(bake_audio PRIVATE -O2) # Loops over millions of samples.
+add_bake_module(fonts PUBLIC bake_svg PRIVATE bake_schema)
+add_bake_module(particles PUBLIC bake_core PRIVATE bake_schema)
+add_bake_module(tables PUBLIC bake_svg)
+add_bake_module(layouts PUBLIC bake_svg PRIVATE bake_schema bake_fonts)
 
 add_module(bake_steps bake/steps PUBLIC
            bake_audio
+           bake_fonts
+           bake_layouts
+           bake_particles
+           bake_tables
            bake_pictures
 )
 
 add_executable(bake bake/main.cpp)
-target_link_libraries(bake PRIVATE bake_steps CLI11::CLI11)
+target_link_libraries(bake PRIVATE bake_contact bake_steps CLI11::CLI11)
 target_compile_definitions(bake PRIVATE ASSETS_FOLDER="${PROJECT_SOURCE_DIR}/assets" LABEL_FONT="${LABEL_FONT}")
 
 # The baker itself knows what is out of date, so it always runs.

@@ -1,6 +1,8 @@
 // The baker: turns the sources under assets/ into the game's res/. See docs/assets.md.
 #include "bake/audio/Sounds.h"
+#include "bake/contact/ContactSheet.h"
 #include "bake/core/Oven.h"
+#include "bake/image/Png.h"
 #include "bake/steps/Steps.h"
 #include "engine/system/Files.h"
 
@@ -46,7 +48,14 @@ int run(int argc, char** argv) {
     app.add_option("--cache", options.cache, "The folder of earlier results");
     app.add_option("-j,--jobs", options.threads, "How many things to make at once")->check(CLI::PositiveNumber);
     app.add_option("--only", options.only, "Bake only what has this text in its source or its output");
-    const CLI::App* levels = app.add_subcommand("levels", "Bake the sounds and print their figures");
+    const CLI::App* levels = app.add_subcommand("levels", "Bakes the sounds and prints their figures");
+
+    std::filesystem::path contactFile;
+    float contactScale = 1;
+    CLI::App* contact = app.add_subcommand("contact", "Bakes some pictures and lays them out side by side, labelled");
+    contact->add_option("what", options.only, "A sheet, a folder or any part of a name, as for --only")->required();
+    contact->add_option("file", contactFile, "The PNG to write")->required();
+    contact->add_option("--scale", contactScale, "Pixels a unit")->check(CLI::Range(0.1, 4.0));
 
     try {
         app.parse(argc, argv);
@@ -54,12 +63,20 @@ int run(int argc, char** argv) {
         return app.exit(failure);
     }
 
+    // A path as the shell completes it names the same source.
+    if (constexpr std::string_view kPrefix = "assets/"; options.only.starts_with(kPrefix))
+        options.only.erase(0, kPrefix.size());
+
     Plan plan(assets);
     if (*levels)
         return printLevels(plan, options) ? EXIT_SUCCESS : EXIT_FAILURE;
     Studio studio(plan.sources());
     planEverything(plan, studio, LABEL_FONT);
-    return bakeAndReport(plan, options) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (!bakeAndReport(plan, options))
+        return EXIT_FAILURE;
+    if (*contact)
+        engine::writeFile(contactFile, encodePng(contactSheet(bakedExhibits(plan, options), contactScale)));
+    return EXIT_SUCCESS;
 }
 
 } // namespace

@@ -109,4 +109,8 @@ void from_json(const Json& json, Color& color) {
     color = Color::parse(json.get_ref<const std::string&>());
 }
 
+Vec2 readScale(const Json& json) {
+    return json.is_number() ? Vec2{json.get<float>(), json.get<float>()} : json.get<Vec2>();
+}
+
 } // namespace engine

@@ -30,5 +30,7 @@ void from_json(const Json& json, Vec2& point);
 void from_json(const Json& json, Size& size);
 void from_json(const Json& json, Rect& rect);
 void from_json(const Json& json, Color& color);
+/// A number, or [x, y].
+Vec2 readScale(const Json& json);
 
 } // namespace engine

@@ -15,8 +15,7 @@ Recipe<std::string> frameIndexOf(const Plan& plan) {
     engine::Json index = engine::Json::object();
     for (const auto& [frame, sheet] : plan.frameIndex())
         index[frame] = sheet + ".plist";
-    const std::string bytes = engine::encodeDocument(index);
-    return {Key::of(bytes), [bytes] { return bytes; }};
+    return readyMade(engine::encodeDocument(index));
 }
 
 } // namespace
@@ -52,8 +51,7 @@ Report Oven::bake() {
     // Files go first: the slowest jobs are among them, and the many small frames then fill the gaps.
     std::vector<std::function<void()>> tasks;
     for (const Job& job : plan_.jobs())
-        if (job.source == kFrameIndex || isChosen(job.source) ||
-            std::ranges::any_of(job.outputs, [this](const std::string& output) { return isChosen(output); }))
+        if (isChosen(job))
             tasks.push_back([this, &job] { run(job); });
     for (SheetWork& sheet : sheets)
         for (FrameWork& frame : sheet.frames)
@@ -72,8 +70,9 @@ Report Oven::bake() {
     return report_;
 }
 
-bool Oven::isChosen(const std::string& sourceOrOutput) const {
-    return sourceOrOutput.find(options_.only) != std::string::npos;
+bool Oven::isChosen(const Job& job) const {
+    return job.source == kFrameIndex ||
+           std::ranges::any_of(job.outputs, [&](const auto& output) { return options_.chooses(job.source, output); });
 }
 
 std::vector<Oven::SheetWork> Oven::chosenSheets() const {
@@ -83,7 +82,7 @@ std::vector<Oven::SheetWork> Oven::chosenSheets() const {
         bool wanted = false;
         for (const auto& [frame, job] : frames) {
             sheet.frames.push_back({name, frame, &job});
-            wanted = wanted || isChosen(job.source) || isChosen(name + "/" + frame);
+            wanted = wanted || options_.chooses(job.source, name + "/" + frame);
         }
         if (wanted)
             chosen.push_back(std::move(sheet));

@@ -12,6 +12,10 @@ struct Options {
     unsigned threads = 1;
     /// If not empty, only what has this text in its source or output is baked.
     std::string only;
+
+    bool chooses(const std::string& source, const std::string& output) const {
+        return source.find(only) != source.npos || output.find(only) != output.npos;
+    }
 };
 
 /// What a bake did.
@@ -34,7 +38,7 @@ private:
     struct FrameWork;
     struct SheetWork;
 
-    bool isChosen(const std::string& sourceOrOutput) const;
+    bool isChosen(const Job& job) const;
     std::vector<SheetWork> chosenSheets() const;
     void prepare(SheetWork& sheet);
     void draw(FrameWork& frame);

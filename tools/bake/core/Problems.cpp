@@ -2,9 +2,14 @@
 
 namespace bake {
 
-void Problems::add(const std::string& source, std::string_view reason) {
+std::string reasonOf(const std::exception& failure) {
+    std::string reason = failure.what();
     if (reason.starts_with("[json."))
-        reason.remove_prefix(reason.find(']') + 2);
+        reason.erase(0, reason.find(' ') + 1);
+    return reason;
+}
+
+void Problems::add(const std::string& source, std::string_view reason) {
     const std::lock_guard lock(mutex_);
     lines_.insert(fmt::format("{}: {}", source, reason));
 }

@@ -22,6 +22,9 @@ private:
     std::string source_;
 };
 
+/// What the exception says, without the JSON library's "[json.exception...]" before it.
+std::string reasonOf(const std::exception& failure);
+
 /// Runs `work` and lays whatever it throws at the door of `source`, unless some file is already blamed for it.
 template <class Work>
 auto blaming(const std::string& source, Work work) {
@@ -30,7 +33,7 @@ auto blaming(const std::string& source, Work work) {
     } catch (const SourceError&) {
         throw;
     } catch (const std::exception& failure) {
-        throw SourceError(source, failure.what());
+        throw SourceError(source, reasonOf(failure));
     }
 }
 

@@ -14,6 +14,11 @@ struct Recipe {
     std::function<Result()> make;
 };
 
+/// For a file that is so quick to make that it may as well be its own key.
+inline Recipe<std::string> readyMade(const std::string& bytes) {
+    return {Key::of(bytes), [bytes] { return bytes; }};
+}
+
 /// Reads a job's inputs and gives its recipe. It runs in every bake, so it should be quick. Like `make`, it runs on
 /// any thread, after every step has listed its jobs, and refuses a bad source by throwing.
 template <class Result>

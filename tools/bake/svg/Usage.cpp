@@ -13,6 +13,12 @@ std::string_view unquoted(std::string_view text) {
     return text.substr(0, text.find_last_not_of(kWrapping) + 1);
 }
 
+const std::string& refuseUnfilled(const std::string& text) {
+    if (text.find("{{") != text.npos)
+        throw Error("\"{}\" is a template's key, but nothing fills it here", text);
+    return text;
+}
+
 void scanReference(Usage& usage, std::string_view target) {
     if (!target.starts_with('#'))
         throw Error("\"{}\" is outside the picture and would draw nothing: share pieces through data-use", target);
@@ -30,6 +36,8 @@ std::string_view familiesInShorthand(std::string_view font) {
 void scanProperty(Usage& usage, std::string_view name, std::string_view value) {
     if (name == "transform-origin")
         throw Error("transform-origin is ignored: use rotate(angle x y), or translate there and back");
+    if (name == "dominant-baseline" || name == "alignment-baseline" || name == "textLength")
+        throw Error("{} is ignored: place text with dy and letter-spacing", name);
     if (value.find("var(") != value.npos)
         throw Error("var() comes out black: use a class or currentColor");
     if (name == "font-family" || name == "font") {
@@ -66,9 +74,9 @@ void scanTag(Usage& usage, const Xml& element) {
     if (element.name == "textPath" || element.name == "foreignObject" || element.name == "xi:include")
         throw Error("<{}> draws nothing", element.name);
     if (element.name == "text")
-        usage.lettering += element.content();
+        usage.lettering += refuseUnfilled(element.content());
     for (const auto& [name, value] : element.attributes)
-        scanAttribute(usage, element, name, value);
+        scanAttribute(usage, element, name, refuseUnfilled(value));
 }
 
 } // namespace

@@ -1,0 +1,18 @@
+// The start settings.
+#pragma once
+
+#include "engine/system/Geometry.h"
+#include "engine/system/Log.h"
+
+namespace tarnvale::config {
+
+/// The height always fills the window; the width follows its shape, from 4:3 to 20:9.
+inline constexpr engine::Size kDesignSize{1334, 750};
+inline constexpr float kNarrowestWidth = 1000;
+inline constexpr float kWidestWidth = 1667;
+
+/// Messages up to this level are printed.
+inline constexpr engine::log::Level kOutputLevel = engine::log::Level::Info;
+inline constexpr bool kShowFrameRate = true;
+
+} // namespace tarnvale::config

@@ -1,0 +1,55 @@
+#include "engine/Engine.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path locateFont(const EngineSettings& settings) {
+    if (const auto file = Files::current().find(settings.fontFile))
+        return *file;
+    throw Error("the resources have not been baked: there is no {} under {}", settings.fontFile,
+                settings.roots.back().string());
+}
+
+} // namespace
+
+Engine::Engine(const EngineSettings& settings)
+    : settings_(settings), clock_(settings.simulation ? std::optional(settings.simulation->date) : std::nullopt),
+      random_(settings.simulation ? settings.simulation->seed : Random::freshSeed()),
+      files_(settings.roots, settings.searchPaths), font_(locateFont(settings)), visibleSize_(chooseVisibleSize()),
+      audio_(settings.simulation ? Audio::Mode::Silent : Audio::Mode::Device), director_(visibleSize_) {}
+
+Size Engine::chooseVisibleSize() {
+    const Size screen = settings_.simulation ? settings_.simulation->screen : window().size();
+    const float height = settings_.designSize.height;
+    return {std::clamp(std::round(height * screen.width / screen.height), settings_.narrowest, settings_.widest), height};
+}
+
+Window& Engine::window() {
+    if (!window_ && settings_.simulation)
+        window_.emplace(Window::Kind::Offscreen, settings_.title, settings_.simulation->screen);
+    else if (!window_)
+        window_.emplace(Window::Kind::Desktop, settings_.title, settings_.designSize);
+    return *window_;
+}
+
+void Engine::step(Seconds elapsed) {
+    if (clock_.isVirtual()) {
+        clock_.advance(elapsed);
+        // A server answers in real time, so virtual time must not run away from it.
+        network_.waitForActivity(elapsed);
+    }
+    textures_.deliver(/*wait=*/clock_.isVirtual());
+    network_.poll();
+    director_.step(elapsed);
+}
+
+Renderer& Engine::draw() {
+    if (!renderer_)
+        renderer_.emplace(window(), visibleSize_);
+    glyphs_.trim();
+    renderer_->beginFrame();
+    director_.draw(*renderer_);
+    return *renderer_;
+}
+
+} // namespace engine

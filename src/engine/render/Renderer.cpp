@@ -1,0 +1,241 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Window.h"
+#include "engine/system/Error.h"
+
+#include <SDL.h>
+
+#include <array>
+
+namespace engine {
+namespace {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
+              offsetof(Vertex, textureCoordinates) == offsetof(SDL_Vertex, tex_coord));
+
+SDL_Rect wholePixels(const Rect& rect) {
+    const auto round = [](float value) { return int(std::lround(value)); };
+    return {round(rect.x), round(rect.y), round(rect.right()) - round(rect.x), round(rect.top()) - round(rect.y)};
+}
+
+int pitchOf(const Image& image) {
+    return image.width() * int(sizeof(Color));
+}
+
+SDL_BlendMode blendMode(SDL_BlendFactor source, SDL_BlendFactor destination) {
+    return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source, destination,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+} // namespace
+
+Rect letterbox(Size picture, Size window) {
+    const Size fitted = picture * std::min(window.width / picture.width, window.height / picture.height);
+    const Size size{std::max(std::round(fitted.width), 1.f), std::max(std::round(fitted.height), 1.f)};
+    return {{std::floor((window.width - size.width) / 2), std::floor((window.height - size.height) / 2)}, size};
+}
+
+Renderer::Renderer(Window& window, Size visibleSize) : device_(window.device()), visibleSize_(visibleSize) {}
+
+void Renderer::beginFrame() {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(device_, &width, &height);
+    const Rect viewport = letterbox(visibleSize_, {float(width), float(height)});
+    if (viewport.size() != viewport_.size())
+        spareLayers_.clear();
+    viewport_ = viewport;
+    scale_ = {viewport.width / visibleSize_.width, viewport.height / visibleSize_.height};
+    drawCalls_ = 0;
+
+    setTarget({});
+    SDL_SetRenderDrawColor(device_, 0, 0, 0, 255);
+    SDL_RenderClear(device_);
+}
+
+void Renderer::present() {
+    flush();
+    SDL_RenderPresent(device_);
+}
+
+Image Renderer::capture() {
+    flush();
+    Image image(int(viewport_.width), int(viewport_.height), scale_.y);
+    if (SDL_RenderReadPixels(device_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels(), pitchOf(image)) != 0)
+        throw Error("cannot read the screen: {}", SDL_GetError());
+    return image;
+}
+
+void Renderer::drawQuad(Texture* texture, const Transform& transform, const Rect& rect, Vec2 bottomLeft, Vec2 topRight,
+                        Color color) {
+    if (!transform.bounds(rect).intersects({{}, visibleSize_}))
+        return;
+    batchWith(texture);
+    const int first = int(vertices_.size());
+    const Vec2 corner = transform * rect.origin();
+    const Vec2 across = transform.xAxis * rect.width;
+    const Vec2 up = transform.yAxis * rect.height;
+    vertices_.insert(vertices_.end(), {{toPixels(corner), color, bottomLeft},
+                                       {toPixels(corner + across), color, {topRight.x, bottomLeft.y}},
+                                       {toPixels(corner + across + up), color, topRight},
+                                       {toPixels(corner + up), color, {bottomLeft.x, topRight.y}}});
+    indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void Renderer::drawTriangles(Texture* texture, const Transform& transform, std::span<const Vertex> vertices) {
+    batchWith(texture);
+    for (const Vertex& vertex : vertices) {
+        indices_.push_back(int(vertices_.size()));
+        vertices_.push_back({toPixels(transform * vertex.position), vertex.color, vertex.textureCoordinates});
+    }
+}
+
+void Renderer::drawClipped(const Rect& area, const Drawing& content) {
+    const Target outer = target_;
+    const Rect pixels = Rect::between(toPixels({area.x, area.top()}), toPixels({area.right(), area.y}));
+    const Rect clip = pixels.intersection(outer.clip.value_or(Rect({}, viewport_.size())));
+    // To SDL, an empty clip means no clipping.
+    if (clip.width < 1 || clip.height < 1)
+        return;
+    setTarget({outer.layer, clip});
+    content();
+    setTarget(outer);
+}
+
+void Renderer::drawMasked(const Drawing& stencil, bool inverted, const Drawing& content) {
+    const auto maskedContent = [&] {
+        content();
+        withLayer(stencil, [&](Texture& mask) { drawLayer(mask, inverted ? Blend::KeepUncovered : Blend::KeepCovered); });
+    };
+    withLayer(maskedContent, [this](Texture& layer) { drawLayer(layer, Blend::Over); });
+}
+
+void Renderer::drawTurned(float axisX, float degrees, const Drawing& content) {
+    // Textures are mapped without perspective, so the sheet is cut into cells too small for that to show.
+    constexpr int kColumns = 64, kRows = 24;
+    constexpr float kEdgeOnBrightness = 0.7f;
+    const float eyeDistance = 2 * visibleSize_.width;
+    const float cosine = std::cos(radians(degrees));
+    const float sine = std::sin(radians(degrees));
+    const Vec2 pivot{axisX, visibleSize_.height / 2};
+    const std::uint8_t light = toChannel(255 * mix(kEdgeOnBrightness, 1.f, std::abs(cosine)));
+
+    const auto corner = [&](int column, int row) {
+        const Vec2 fraction{float(column) / kColumns, float(row) / kRows};
+        const Vec2 flat = visibleSize_.at(fraction) - pivot;
+        const float magnified = eyeDistance / std::max(eyeDistance - flat.x * sine, 1.f);
+        return Vertex{pivot + Vec2{flat.x * cosine, flat.y} * magnified, {light, light, light}, {fraction.x, 1 - fraction.y}};
+    };
+    withLayer(content, [&](Texture& layer) {
+        for (int column = 0; column < kColumns; ++column)
+            for (int row = 0; row < kRows; ++row) {
+                const Vertex low = corner(column, row), high = corner(column + 1, row + 1);
+                drawTriangles(&layer, {}, std::array{low, corner(column + 1, row), high, low, high, corner(column, row + 1)});
+            }
+    });
+}
+
+void Renderer::write(Texture& texture, int x, int y, const Image& image) {
+    const SDL_Rect area{x, y, image.width(), image.height()};
+    SDL_UpdateTexture(deviceOf(texture), &area, image.pixels(), pitchOf(image));
+}
+
+Image Renderer::readBack(Texture& texture, const Rect& pixels) {
+    const SDL_Rect source = wholePixels(pixels);
+    Image image(source.w, source.h, texture.density());
+    Texture copy(createDevice(SDL_TEXTUREACCESS_TARGET, pixels.size()), pixels.size(), texture.density());
+    const Target outer = target_;
+    setTarget({&copy});
+    setBlend(deviceOf(texture), Blend::Replace);
+    SDL_RenderCopy(device_, deviceOf(texture), &source, nullptr);
+    SDL_RenderReadPixels(device_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels(), pitchOf(image));
+    setTarget(outer);
+    return image;
+}
+
+Texture::Device Renderer::createDevice(int access, Size pixelSize) {
+    Texture::Device texture(
+        SDL_CreateTexture(device_, SDL_PIXELFORMAT_RGBA32, access, int(pixelSize.width), int(pixelSize.height)),
+        SDL_DestroyTexture);
+    if (!texture)
+        throw Error("the graphics card refuses a texture: {}", SDL_GetError());
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+SDL_Texture* Renderer::deviceOf(Texture& texture) {
+    if (!texture.device_) {
+        texture.device_ = createDevice(SDL_TEXTUREACCESS_STATIC, texture.pixelSize());
+        write(texture, 0, 0, *texture.pending_);
+        texture.pending_.reset();
+    }
+    return texture.device_.get();
+}
+
+void Renderer::setBlend(SDL_Texture* texture, Blend blend) {
+    const SDL_BlendMode mode = [blend] {
+        switch (blend) {
+        case Blend::Over: return blendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+        case Blend::KeepCovered: return blendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA);
+        case Blend::KeepUncovered: return blendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+        case Blend::Replace: break;
+        }
+        return SDL_BLENDMODE_NONE;
+    }();
+    if (texture)
+        SDL_SetTextureBlendMode(texture, mode);
+    else
+        SDL_SetRenderDrawBlendMode(device_, mode);
+}
+
+void Renderer::setTarget(const Target& target) {
+    flush();
+    target_ = target;
+    SDL_SetRenderTarget(device_, target.layer ? target.layer->device_.get() : nullptr);
+    const SDL_Rect viewport = wholePixels(viewport_);
+    SDL_RenderSetViewport(device_, target.layer ? nullptr : &viewport);
+    const SDL_Rect clip = wholePixels(target.clip.value_or(Rect{}));
+    SDL_RenderSetClipRect(device_, target.clip ? &clip : nullptr);
+}
+
+void Renderer::withLayer(const Drawing& content, const std::function<void(Texture&)>& use) {
+    if (spareLayers_.empty())
+        spareLayers_.push_back(std::make_unique<Texture>(
+            Texture(createDevice(SDL_TEXTUREACCESS_TARGET, viewport_.size()), viewport_.size(), scale_.y)));
+    std::unique_ptr<Texture> layer = std::move(spareLayers_.back());
+    spareLayers_.pop_back();
+
+    const Target outer = target_;
+    setTarget({layer.get()});
+    SDL_SetRenderDrawColor(device_, 0, 0, 0, 0);
+    SDL_RenderClear(device_);
+    content();
+    setTarget(outer);
+    use(*layer);
+    flush();
+    spareLayers_.push_back(std::move(layer));
+}
+
+void Renderer::drawLayer(Texture& layer, Blend blend) {
+    drawQuad(&layer, {}, {{}, visibleSize_}, {0, 1}, {1, 0}, kWhite);
+    flush(blend);
+}
+
+void Renderer::batchWith(Texture* texture) {
+    if (texture != batchTexture_)
+        flush();
+    batchTexture_ = texture;
+}
+
+void Renderer::flush(Blend blend) {
+    if (indices_.empty())
+        return;
+    SDL_Texture* texture = batchTexture_ ? deviceOf(*batchTexture_) : nullptr;
+    setBlend(texture, blend);
+    SDL_RenderGeometry(device_, texture, reinterpret_cast<const SDL_Vertex*>(vertices_.data()), int(vertices_.size()),
+                       indices_.data(), int(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+    ++drawCalls_;
+}
+
+} // namespace engine

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <functional>
+#include <span>
+#include <vector>
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Window;
+
+struct Vertex {
+    Vec2 position;
+    Color color; ///< Premultiplied.
+    Vec2 textureCoordinates;
+};
+
+/// The largest rectangle of the shape of `picture` that fits in the middle of `window`, in whole pixels.
+Rect letterbox(Size picture, Size window);
+
+/// Draws triangles given in design units. Consecutive ones of one texture go to the graphics card as one batch.
+class Renderer {
+public:
+    using Drawing = std::function<void()>;
+
+    Renderer(Window& window, Size visibleSize);
+
+    void beginFrame();
+    /// Shows the frame.
+    void present();
+    /// What has been drawn in this frame.
+    Image capture();
+    /// Batches sent since the frame began.
+    int drawCalls() const { return drawCalls_; }
+
+    /// Fills `rect` with the texture between the coordinates of its two corners, or with plain colour if it is null.
+    void drawQuad(Texture* texture, const Transform& transform, const Rect& rect, Vec2 bottomLeft, Vec2 topRight,
+                  Color color);
+    void fillRect(const Transform& transform, const Rect& rect, Color color) {
+        drawQuad(nullptr, transform, rect, {}, {}, color);
+    }
+    /// Draws every three of `vertices` as a triangle.
+    void drawTriangles(Texture* texture, const Transform& transform, std::span<const Vertex> vertices);
+
+    /// Draws `content` only within `area` of the screen.
+    void drawClipped(const Rect& area, const Drawing& content);
+    /// Draws `content` as far as `stencil` is opaque, or if `inverted`, as far as it is not.
+    void drawMasked(const Drawing& stencil, bool inverted, const Drawing& content);
+    /// Draws `content` turned in perspective about the vertical line at `axisX`. At positive angles what lies to the
+    /// right of the line comes towards the viewer; at 90 degrees it is seen edge-on.
+    void drawTurned(float axisX, float degrees, const Drawing& content);
+
+    /// Replaces the pixels of `texture` that `image` covers when its top left corner is at (`x`, `y`).
+    void write(Texture& texture, int x, int y, const Image& image);
+    Image readBack(Texture& texture, const Rect& pixels);
+
+private:
+    enum class Blend { Over, Replace, KeepCovered, KeepUncovered };
+
+    /// Where drawing goes: a layer, or the window.
+    struct Target {
+        Texture* layer = nullptr;
+        std::optional<Rect> clip;
+    };
+
+    Texture::Device createDevice(int access, Size pixelSize);
+    SDL_Texture* deviceOf(Texture& texture);
+    void setBlend(SDL_Texture* texture, Blend blend);
+
+    void setTarget(const Target& target);
+    /// Draws `content` into a transparent layer of the screen's size, and lends the layer to `use`.
+    void withLayer(const Drawing& content, const std::function<void(Texture&)>& use);
+    void drawLayer(Texture& layer, Blend blend);
+
+    Vec2 toPixels(Vec2 point) const { return {point.x * scale_.x, viewport_.height - point.y * scale_.y}; }
+    void batchWith(Texture* texture);
+    void flush(Blend blend = Blend::Over);
+
+    SDL_Renderer* device_;
+    Size visibleSize_;
+    Rect viewport_;
+    Vec2 scale_;
+    Target target_;
+    std::vector<std::unique_ptr<Texture>> spareLayers_;
+
+    Texture* batchTexture_ = nullptr;
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
+    int drawCalls_ = 0;
+};
+
+} // namespace engine

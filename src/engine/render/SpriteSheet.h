@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/render/SpriteFrame.h"
+
+#include <map>
+
+namespace engine {
+
+/// The frames of one sheet, by name.
+using SpriteSheet = std::map<std::string, Picture, std::less<>>;
+
+/// Reads a frame list and loads the picture of the same name. Throws `Error`, naming the file.
+SpriteSheet readSpriteSheet(std::string_view path);
+
+/// The picture that belongs to a frame list or a bitmap font. Throws `Error` when it cannot be loaded.
+std::shared_ptr<Texture> loadTextureBeside(std::string_view path);
+
+} // namespace engine

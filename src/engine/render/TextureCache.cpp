@@ -1,0 +1,69 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/system/Error.h"
+#include "engine/system/Files.h"
+#include "engine/system/Log.h"
+
+#include <future>
+
+namespace engine {
+namespace {
+
+Image decodeResource(std::string_view path) {
+    return Image::load(Files::current().locate(path));
+}
+
+} // namespace
+
+struct TextureCache::Request {
+    std::string path;
+    PixelFormat format;
+    Completion done;
+    std::future<Image> image;
+};
+
+TextureCache::TextureCache() = default;
+TextureCache::~TextureCache() = default;
+
+std::shared_ptr<Texture> TextureCache::load(std::string_view path, PixelFormat format) {
+    return store(path, format, [path] { return decodeResource(path); });
+}
+
+void TextureCache::loadAsync(std::string_view path, Completion done) {
+    const auto policy = find(path) ? std::launch::deferred : std::launch::async;
+    requests_.push_back(
+        {std::string(path), defaultFormat_, std::move(done), std::async(policy, decodeResource, std::string(path))});
+}
+
+std::shared_ptr<Texture> TextureCache::find(std::string_view path) const {
+    const auto found = textures_.find(path);
+    return found == textures_.end() ? nullptr : found->second;
+}
+
+void TextureCache::deliver(bool wait) {
+    for (std::size_t due = requests_.size(); due > 0; --due) {
+        if (!wait && requests_.front().image.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+            return;
+        Request request = std::move(requests_.front());
+        requests_.pop_front();
+        request.done(store(request.path, request.format, [&] { return request.image.get(); }));
+    }
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+std::shared_ptr<Texture> TextureCache::store(std::string_view path, PixelFormat format,
+                                             const std::function<Image()>& decode) {
+    if (auto texture = find(path))
+        return texture;
+    try {
+        return textures_.emplace(path, std::make_shared<Texture>(decode(), format)).first->second;
+    } catch (const Error& error) {
+        log::error("{}", error.what());
+        return nullptr;
+    }
+}
+
+} // namespace engine

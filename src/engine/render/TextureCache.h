@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/system/Service.h"
+
+#include <functional>
+#include <list>
+#include <map>
+#include <string>
+
+namespace engine {
+
+/// Every picture file that has been read, by its resource path. A file that is missing or damaged is logged as an
+/// error and gives no texture.
+class TextureCache : public Service<TextureCache> {
+public:
+    using Completion = std::function<void(std::shared_ptr<Texture>)>;
+
+    TextureCache();
+    ~TextureCache();
+
+    /// The format recorded for pictures requested from now on.
+    PixelFormat defaultFormat() const { return defaultFormat_; }
+    void setDefaultFormat(PixelFormat format) { defaultFormat_ = format; }
+
+    std::shared_ptr<Texture> load(std::string_view path) { return load(path, defaultFormat_); }
+    std::shared_ptr<Texture> load(std::string_view path, PixelFormat format);
+    /// Decodes off the main loop; `done` is called on it in a later frame, in the order of the requests.
+    void loadAsync(std::string_view path, Completion done);
+    /// The texture if it is already loaded.
+    std::shared_ptr<Texture> find(std::string_view path) const;
+
+    /// Completes the requests that have been decoded; with `wait`, all that were made before this call.
+    void deliver(bool wait);
+    /// Forgets every texture that nothing else holds.
+    void removeUnused();
+    std::size_t size() const { return textures_.size(); }
+
+private:
+    struct Request;
+
+    std::shared_ptr<Texture> store(std::string_view path, PixelFormat format, const std::function<Image()>& decode);
+
+    PixelFormat defaultFormat_ = PixelFormat::RGBA8888;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
+    std::list<Request> requests_;
+};
+
+} // namespace engine

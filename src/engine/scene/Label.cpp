@@ -1,0 +1,73 @@
+#include "engine/scene/Label.h"
+
+#include "engine/render/Font.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/LineBreaking.h"
+#include "engine/system/Utf8.h"
+
+namespace engine {
+
+Label::Label(std::string_view text, const TextStyle& style) : text_(text), style_(style) {
+    setAnchor(kAnchorCentre);
+    layOut();
+}
+
+void Label::setText(std::string_view text) {
+    if (text == text_)
+        return;
+    text_ = text;
+    layOut();
+}
+
+void Label::setStyle(const TextStyle& style) {
+    style_ = style;
+    layOut();
+}
+
+void Label::setFontSize(float fontSize) {
+    style_.fontSize = fontSize;
+    layOut();
+}
+
+void Label::layOut() {
+    Font& font = Font::current();
+    lines_.clear();
+    float widest = 0;
+    for (std::u32string& characters : breakLines(utf8::decode(text_), style_.fontSize, style_.wrap)) {
+        const float width = font.width(characters, style_.fontSize);
+        widest = std::max(widest, width);
+        lines_.push_back({std::move(characters), width});
+    }
+    shrink_ = style_.maxWidth > 0 && widest > style_.maxWidth ? style_.maxWidth / widest : 1;
+    textSize_ = Size{widest, font.lineHeight(style_.fontSize) + lineAdvance() * float(lines_.size() - 1)} * shrink_;
+    setNaturalSize({std::max(textSize_.width, style_.wrap * shrink_), textSize_.height});
+}
+
+float Label::lineAdvance() const {
+    return style_.lineSpacing > 0 ? style_.lineSpacing * style_.fontSize : Font::current().lineHeight(style_.fontSize);
+}
+
+void Label::draw(Renderer& renderer, const Placement& placement) const {
+    const Transform fromTopLeft = placement.transform * Transform::of({0, contentSize().height}, 0, {shrink_, shrink_});
+    // All the outlines come first, or each would cut into the character before it.
+    if (style_.outline > 0)
+        drawGlyphs(renderer, fromTopLeft, style_.outline, style_.outlineColor * placement.tint);
+    drawGlyphs(renderer, fromTopLeft, 0, style_.color * placement.tint);
+}
+
+void Label::drawGlyphs(Renderer& renderer, const Transform& transform, float outline, Color color) const {
+    const float share = style_.align == TextAlign::Left ? 0 : style_.align == TextAlign::Centre ? 0.5f : 1;
+    Vec2 pen;
+    for (const Line& line : lines_) {
+        pen.x = (contentSize().width / shrink_ - line.width) * share;
+        for (const char32_t character : line.characters) {
+            GlyphAtlas::current()
+                .glyph(renderer, character, style_.fontSize, outline)
+                .draw(renderer, transform * Transform::of(pen), {color});
+            pen.x += Font::current().advance(character, style_.fontSize);
+        }
+        pen.y -= lineAdvance();
+    }
+}
+
+} // namespace engine

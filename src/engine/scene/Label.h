@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+enum class TextAlign { Left, Centre, Right };
+
+struct TextStyle {
+    float fontSize = 26;
+    Color color = kWhite;
+    float outline = 0;
+    Color outlineColor = kBlack;
+    TextAlign align = TextAlign::Left;
+    float wrap = 0;        ///< The width of a line; 0 breaks lines only at newlines.
+    float lineSpacing = 0; ///< From line to line, times the font size; 0 for the font's own.
+    float maxWidth = 0;    ///< A wider text shrinks to this; 0 for no limit.
+};
+
+/// Text in the game's font, anchored at its centre. It is as large as its text unless it is given a size; then the
+/// lines are aligned within that width, from the top.
+class Label : public Node {
+public:
+    explicit Label(std::string_view text = {}, const TextStyle& style = {});
+
+    const std::string& text() const { return text_; }
+    void setText(std::string_view text);
+    const TextStyle& style() const { return style_; }
+    void setStyle(const TextStyle& style);
+    void setFontSize(float fontSize);
+    void setTextColor(Color color) { style_.color = color; }
+
+    /// The room that the text takes.
+    Size textSize() const { return textSize_; }
+
+    Content content() const override { return {.text = text_}; }
+
+protected:
+    void draw(Renderer& renderer, const Placement& placement) const override;
+
+private:
+    struct Line {
+        std::u32string characters;
+        float width;
+    };
+
+    void layOut();
+    float lineAdvance() const;
+    void drawGlyphs(Renderer& renderer, const Transform& transform, float outline, Color color) const;
+
+    std::string text_;
+    TextStyle style_;
+    std::vector<Line> lines_;
+    Size textSize_;
+    float shrink_ = 1;
+};
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/ui/ScrollView.h"
+
+namespace engine {
+
+/// A scroll view that sets its items one after another, each centred across it.
+class ListView : public ScrollView {
+public:
+    using ScrollView::ScrollView;
+
+    template <class T>
+    Handle<T> append(std::unique_ptr<T> item) {
+        const Handle<T> added = inner().addChild(std::move(item));
+        items_.push_back(added);
+        layOut();
+        return added;
+    }
+    void removeItem(Node& item);
+    void clear();
+
+    const std::vector<Handle<Node>>& items() const { return items_; }
+    void setSpacing(float spacing) { spacing_ = spacing; }
+    /// Sets the items out again; needed only after one has changed its size.
+    void layOut();
+
+protected:
+    void onResize() override { layOut(); }
+
+private:
+    std::vector<Handle<Node>> items_;
+    float spacing_ = 0;
+};
+
+} // namespace engine

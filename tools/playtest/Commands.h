@@ -1,0 +1,24 @@
+#pragma once
+
+#include "playtest/Session.h"
+#include "playtest/Words.h"
+
+#include <map>
+
+namespace playtest {
+
+/// A command fails by throwing.
+using Command = std::function<void(Session&, Words&)>;
+using Commands = std::map<std::string, Command>;
+
+/// tap, hold, drag, type, monkey and their like.
+Commands inputCommands();
+/// wait, until, expect, tree, shot, date, restart and their like.
+Commands watchCommands();
+/// screens and open.
+Commands screenCommands();
+
+/// Runs a script, one command a line. At the first failure it says on `errors` where and why, and returns false.
+bool runScript(Session& session, std::istream& script, std::string_view scriptName, std::ostream& errors);
+
+} // namespace playtest

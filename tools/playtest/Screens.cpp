@@ -1,0 +1,35 @@
+#include "playtest/Screens.h"
+
+#include <ostream>
+
+namespace playtest {
+namespace {
+
+Commands allScreens() {
+    Commands all;
+    for (Commands group : {assetViewers()})
+        all.merge(group);
+    return all;
+}
+
+void listScreens(Session& session, Words&) {
+    for (const auto& [name, opener] : allScreens())
+        session.output() << name << '\n';
+}
+
+void open(Session& session, Words& words) {
+    const Commands screens = allScreens();
+    const auto screen = screens.find(words.text());
+    if (screen == screens.end())
+        throw engine::Error("there is no such screen; `screens` lists them");
+    screen->second(session, words);
+    session.frame();
+}
+
+} // namespace
+
+Commands screenCommands() {
+    return {{"screens", listScreens}, {"open", open}};
+}
+
+} // namespace playtest

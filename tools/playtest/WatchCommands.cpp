@@ -1,0 +1,74 @@
+#include "playtest/Commands.h"
+#include "playtest/Target.h"
+
+#include <fmt/format.h>
+
+#include <ostream>
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+constexpr Seconds kUsualPatience = 30s;
+
+void waitFor(Session& session, Words& words, bool shown) {
+    const std::string target = words.raw();
+    const Seconds limit = words.empty() ? kUsualPatience : words.seconds();
+    if (!session.runUntil([&] { return (findTarget(target) != nullptr) == shown; }, limit))
+        throw Error("{} is {} shown after {} s", target, shown ? "not" : "still", limit.count());
+}
+
+void expect(Session&, Words& words) {
+    Node& node = requireTarget(words.raw());
+    if (!words.empty() && textOf(node).find(words.text()) == std::string::npos)
+        throw Error("its text is \"{}\"", textOf(node));
+}
+
+void expectNo(Session&, Words& words) {
+    if (const std::string target = words.raw(); findTarget(target))
+        throw Error("{} is shown", target);
+}
+
+void expectSound(Session& session, Words& words) {
+    const std::vector<std::string> sounds = session.takeSounds();
+    if (std::ranges::find(sounds, words.text()) == sounds.end())
+        throw Error("the sounds since the last expect-sound were: {}", fmt::join(sounds, " "));
+}
+
+void expectMusic(Session&, Words& words) {
+    if (Audio::current().music() != words.text())
+        throw Error("the music is \"{}\"", Audio::current().music());
+}
+
+void printTree(std::ostream& output, const Node& node, int depth) {
+    if (!node.isVisible() || node.opacity() == 0)
+        return;
+    const auto [picture, text] = node.content();
+    const Vec2 centre = node.boundsOnScreen().centre();
+    output << std::string(depth * 2, ' ') << node.className() << (node.name().empty() ? "" : " " + node.name())
+           << (picture.empty() ? "" : " <" + picture + ">") << (text.empty() ? "" : " \"" + text + "\"")
+           << fmt::format(" ({:.0f}, {:.0f})\n", centre.x, centre.y);
+    for (const Node* child : node.children())
+        printTree(output, *child, depth + 1);
+}
+
+} // namespace
+
+Commands watchCommands() {
+    return {
+        {"wait", [](Session& session, Words& words) { session.wait(words.seconds()); }},
+        {"until", [](Session& session, Words& words) { waitFor(session, words, true); }},
+        {"until-no", [](Session& session, Words& words) { waitFor(session, words, false); }},
+        {"expect", expect},
+        {"expect-no", expectNo},
+        {"expect-sound", expectSound},
+        {"expect-music", expectMusic},
+        {"tree", [](Session& session, Words&) { printTree(session.output(), Director::current().scene(), 0); }},
+        {"shot", [](Session& session, Words& words) { session.game().engine().draw().capture().save(words.text()); }},
+        {"date", [](Session&, Words& words) { Clock::current().setLocalTime(LocalTime::parse(words.text())); }},
+        {"restart", [](Session& session, Words&) { session.restart(); }},
+    };
+}
+
+} // namespace playtest
