@@ -36,7 +36,7 @@ add_module(bake_contact bake/contact PUBLIC bake_core PRIVATE bake_svg)
 
 # The steps.
 add_bake_module(pictures PUBLIC bake_svg)
-add_bake_module(audio PUBLIC bake_core)
+add_bake_module(audio PUBLIC bake_core PRIVATE bake_schema)
 target_compile_options(bake_audio PRIVATE -O2) # Loops over millions of samples.
 add_bake_module(fonts PUBLIC bake_svg PRIVATE bake_schema)
 add_bake_module(particles PUBLIC bake_core PRIVATE bake_schema)

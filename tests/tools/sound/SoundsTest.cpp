@@ -1,10 +1,8 @@
-#include "bake/audio/Sounds.h"
-
 #include "bake/audio/Measurement.h"
 #include "bake/audio/Program.h"
 #include "bake/audio/SoundStudio.h"
-#include "bake/core/Oven.h"
 #include "engine/system/Files.h"
+#include "support/bake/Bakery.h"
 
 #include <gmock/gmock.h>
 
@@ -43,20 +41,12 @@ protected:
         write("library/pieces.json", R"({"beep": {"synth": "0.5 sine 500", "shape": "hold"}})");
     }
 
-    void write(const std::string& source, std::string_view text) {
-        engine::writeFile(folder_ / "assets/audio" / source, text);
-    }
-
-    Report bake() {
-        Plan plan(folder_ / "assets");
-        planSounds(plan);
-        return Oven(plan, {.output = folder_ / "res", .cache = folder_ / "cache", .threads = 2}).bake();
-    }
-
-    std::string baked(const std::string& name) { return engine::readFile(folder_ / "res/music" / name); }
+    void write(const std::string& source, std::string_view text) { bakery_.write("audio/" + source, text); }
+    Report bake() { return bakery_.bake(); }
+    std::string baked(const std::string& name) { return engine::readFile(bakery_.options.output / "music" / name); }
     Stereo heard(const std::string& name) { return SoundStudio().decode(baked(name)); }
 
-    engine::TemporaryFolder folder_;
+    Bakery bakery_;
 };
 
 TEST_F(SoundsTest, RefusesEachKindOfBadSource) {
@@ -92,7 +82,7 @@ TEST_F(SoundsTest, RefusesEachKindOfBadSource) {
     const Report report = bake();
     for (const auto& bad : cases)
         EXPECT_THAT(report.problems, Contains(AllOf(StartsWith("audio/" + bad.source), HasSubstr(bad.reason))));
-    EXPECT_FALSE(std::filesystem::exists(folder_ / "res/music"));
+    EXPECT_FALSE(bakery_.has("music"));
 }
 
 TEST_F(SoundsTest, ALoopLastsExactlyItsBarsAndItsTailRingsOverItsStart) {
@@ -132,8 +122,8 @@ TEST_F(SoundsTest, TheSameSourcesGiveTheSameBytesAndALibraryChangeIsHeard) {
     ASSERT_THAT(bake().problems, IsEmpty());
     const std::string first = baked("mixed.mp3");
 
-    std::filesystem::remove_all(folder_ / "cache");
-    std::filesystem::remove_all(folder_ / "res");
+    std::filesystem::remove_all(bakery_.options.cache);
+    std::filesystem::remove_all(bakery_.options.output);
     ASSERT_THAT(bake().made, Contains("music/mixed.mp3"));
     EXPECT_TRUE(baked("mixed.mp3") == first);
 

@@ -3,7 +3,7 @@
 #include "bake/audio/LoudnessMeter.h"
 #include "bake/audio/Performance.h"
 #include "bake/audio/SoundLibrary.h"
-#include "bake/audio/Within.h"
+#include "bake/schema/Schema.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +18,7 @@ using engine::Json;
 
 /// Makes a phrase's unit, the sixteenth note, a tenth of a second.
 constexpr int kDefaultTempo = 150;
+constexpr double kLatestStart = 30;
 /// Seconds in which every wave comes in and goes out, so that none starts or stops with a click.
 constexpr double kAttack = 0.0015;
 constexpr double kRelease = 0.008;
@@ -64,10 +65,18 @@ void addLayer(Json layer, Mixer& mixer, const SoundLibrary& library, const Sound
         layer = std::move(piece);
     }
 
+    const schema::Check start = schema::between(0, kLatestStart);
+    schema::Keys keys{{"piece", schema::text},
+                      {"effects", schema::text},
+                      {"speed", schema::between(0.1, 10)},
+                      {"at", schema::singleOr(start, schema::listOf(start))},
+                      {"level", schema::number},
+                      {"pan", schema::between(-1, 1)}};
     Samples samples;
     double pan = 0;
     if (layer.contains("instrument")) {
-        refuseUnknownKeys(layer, {"instrument", "notes", "tempo", "piece", "effects", "speed", "at", "level", "pan"});
+        keys.insert({{"instrument", schema::text}, {"notes", schema::text}, {"tempo", schema::integer}});
+        schema::checkObject(layer, keys, {"notes"});
         const Instrument& instrument = library.instrument(layer.at("instrument"));
         const std::string abc = fmt::format("X:1\nT:Phrase\nM:none\nL:1/16\nQ:1/4={}\nK:C\n%%MIDI nobeataccents\n{}\n",
                                             layer.value("tempo", kDefaultTempo), layer.at("notes").get<std::string>());
@@ -75,7 +84,8 @@ void addLayer(Json layer, Mixer& mixer, const SoundLibrary& library, const Sound
         samples = studio.process(record(phrase.notes, instrument, studio), effectsOf(layer));
         pan = instrument.placing.pan;
     } else {
-        refuseUnknownKeys(layer, {"synth", "shape", "piece", "effects", "speed", "at", "level", "pan"});
+        keys.insert({{"synth", schema::text}, {"shape", schema::text}});
+        schema::checkObject(layer, keys, {"synth", "shape"});
         samples = studio.process(studio.synthesize(layer.at("synth").get<std::string>()), effectsOf(layer));
         applyShape(samples, shapeNamed(layer.at("shape")));
     }
@@ -85,11 +95,12 @@ void addLayer(Json layer, Mixer& mixer, const SoundLibrary& library, const Sound
 } // namespace
 
 Take renderEffect(const Json& recipe, const SoundLibrary& library, const SoundStudio& studio) {
-    refuseUnknownKeys(recipe, {"room", "layers"});
+    // Each layer is checked once its piece has been filled in.
+    schema::checkObject(recipe, {{"room", schema::text}, {"layers", schema::listOf([](const Json&) {})}}, {"layers"});
     Mixer mixer(LoudnessMeter::kShortBlock);
     int number = 0;
     for (const Json& layer : recipe.at("layers"))
-        within(fmt::format("layer {}", ++number), [&] { addLayer(layer, mixer, library, studio); });
+        schema::within(fmt::format("layer {}", ++number), [&] { addLayer(layer, mixer, library, studio); });
     return {std::move(mixer).finish(recipe.contains("room") ? library.room(recipe.at("room")) : "", studio)};
 }
 

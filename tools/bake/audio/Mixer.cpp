@@ -20,14 +20,10 @@ void Mixer::add(const Samples& samples, const Placing& placing, const std::vecto
     const double loudness = LoudnessMeter(samples).gated(blockSeconds_);
     if (loudness <= LoudnessMeter::kSilence)
         throw engine::Error("it is silent");
-    if (std::abs(placing.pan) > 1)
-        throw engine::Error("its pan is not between -1 and 1");
 
     const double gain = toGain(kLeadingLoudness + placing.level - loudness);
     const double angle = (placing.pan + 1) * std::numbers::pi / 4;
     for (double start : starts) {
-        if (start < 0)
-            throw engine::Error("it starts before the sound does");
         const auto addToBus = [&](Stereo& bus, double share) {
             addTo(bus.left, samples, toFrames(start), gain * share * std::cos(angle));
             addTo(bus.right, samples, toFrames(start), gain * share * std::sin(angle));

@@ -3,7 +3,7 @@
 #include "bake/audio/LoudnessMeter.h"
 #include "bake/audio/Performance.h"
 #include "bake/audio/SoundLibrary.h"
-#include "bake/audio/Within.h"
+#include "bake/schema/Schema.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +65,7 @@ Take Score::render(const SoundLibrary& library, const SoundStudio& studio) const
     Mixer mixer(LoudnessMeter::kLongBlock);
     for (std::size_t i = 0; i < voices.size(); ++i) {
         const std::string& name = voices_[i];
-        within("voice " + name, [&] {
+        schema::within("voice " + name, [&] {
             if (std::abs(voices[i].seconds - seconds) > kLengthTolerance)
                 throw engine::Error("it lasts {:.2f} s, but {} lasts {:.2f} s", voices[i].seconds, voices_[0], seconds);
             const Instrument& instrument = library.instrument(instrumentOf(name));

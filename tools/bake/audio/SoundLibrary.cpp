@@ -1,11 +1,10 @@
 #include "bake/audio/SoundLibrary.h"
 
-#include "bake/audio/Within.h"
 #include "bake/core/Problems.h"
+#include "bake/schema/Schema.h"
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <cctype>
 
 namespace bake::audio {
@@ -30,8 +29,25 @@ int toKey(const std::string& note) {
 }
 
 Instrument readInstrument(const std::string& name, const Json& json) {
-    refuseUnknownKeys(json, {"bank", "program", "key", "range", "detune", "slides", "lead", "ring", "roll", "vibrato",
-                             "swell", "effects", "level", "pan", "send"});
+    const schema::Check midiValue = schema::between(0, 127);
+    const schema::Check seconds = schema::between(0, 10);
+    schema::checkObject(json,
+                        {{"bank", schema::integer},
+                         {"program", midiValue},
+                         {"key", midiValue},
+                         {"range", schema::pairOf(schema::text)},
+                         {"detune", schema::between(-23, 23)},
+                         {"slides", schema::text},
+                         {"lead", seconds},
+                         {"ring", seconds},
+                         {"roll", seconds},
+                         {"vibrato", schema::between(0, 1)},
+                         {"swell", schema::between(0, 1)},
+                         {"effects", schema::text},
+                         {"level", schema::number},
+                         {"pan", schema::between(-1, 1)},
+                         {"send", schema::between(0)}},
+                        {"program", json.contains("key") ? "key" : "range"});
     using enum Instrument::Slides;
     const std::map<std::string, Instrument::Slides> slides{{"never", Never}, {"graces", Graces}, {"legato", Legato}};
 
@@ -64,7 +80,7 @@ SoundLibrary::SoundLibrary(const Sources& sources) {
         const Json all = sources.readJson(source);
         key_.add(all.dump());
         for (const auto& entry : all.items())
-            blaming(source, [&] { within(entry.key(), [&] { read(entry.key(), entry.value()); }); });
+            blaming(source, [&] { schema::within(entry.key(), [&] { read(entry.key(), entry.value()); }); });
     };
     readEach("instruments.json",
              [this](const std::string& name, const Json& json) { instruments_[name] = readInstrument(name, json); });
@@ -82,13 +98,6 @@ const std::string& SoundLibrary::room(const std::string& name) const {
 
 Json SoundLibrary::piece(const std::string& name) const {
     return Json::parse(named(pieces_, name, "piece"));
-}
-
-void refuseUnknownKeys(const Json& object, std::initializer_list<std::string_view> known) {
-    for (const auto& entry : object.items()) {
-        if (std::ranges::find(known, entry.key()) == known.end())
-            throw engine::Error("unknown key \"{}\"", entry.key());
-    }
 }
 
 } // namespace bake::audio

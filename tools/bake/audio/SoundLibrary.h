@@ -4,7 +4,6 @@
 #include "bake/core/Key.h"
 #include "bake/core/Sources.h"
 
-#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -35,8 +34,5 @@ private:
     /// As JSON text.
     std::map<std::string, std::string> pieces_;
 };
-
-/// Throws `engine::Error` for the first key of `object` that is not among `known`.
-void refuseUnknownKeys(const engine::Json& object, std::initializer_list<std::string_view> known);
 
 } // namespace bake::audio
