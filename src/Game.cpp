@@ -56,6 +56,7 @@ Game::Game(const Options& options) : engine_(engineSettings(options)) {
         saveTrouble_ = failure.trouble();
         return;
     }
+    DDbManager::getShareInstance().setLevelUnits(unitsOfLevel);
     Director::current().replaceSceneWith(create<SealScene>());
 }
 

@@ -3,6 +3,7 @@
 #include "config.h"
 #include "engine/Engine.h"
 #include "native/Native.h"
+#include "native/battle/content/BattleTables.h"
 #include "native/spine/DSpineLoadManager.h"
 
 namespace tarnvale {
@@ -36,6 +37,7 @@ private:
 
     engine::Engine engine_;
     std::optional<Native> native_;
+    BattleTables battleTables_;
     DSpineLoadManager spines_;
 
     std::optional<SaveTrouble> saveTrouble_; ///< Until the player has answered its notice.

@@ -1,4 +1,5 @@
 // Loads every table under ASSETS/tables and checks its rules. The build runs it whenever a table changes.
+#include "check_tables/BattleChecks.h"
 #include "check_tables/ContentChecks.h"
 #include "engine/system/Files.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
         const tarnvale::Tables tables;
         check_tables::checkFighters(tables, findings);
         check_tables::checkEconomy(tables, findings);
+        check_tables::checkBattles(tables, tarnvale::BattleTables(), findings);
     } catch (const std::exception& failure) {
         findings.require(false, "{}", failure.what());
     }

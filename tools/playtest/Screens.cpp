@@ -7,7 +7,7 @@ namespace {
 
 Commands allScreens() {
     Commands all;
-    for (Commands group : {assetViewers()})
+    for (Commands group : {assetViewers(), battleViewers()})
         all.merge(group);
     return all;
 }

@@ -7,5 +7,7 @@ namespace playtest {
 
 /// Screens for looking at one asset: a layout, a particle effect, a figure.
 Commands assetViewers();
+/// A story battle and the duel without their controls, on automatic play.
+Commands battleViewers();
 
 } // namespace playtest

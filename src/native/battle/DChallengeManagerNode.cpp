@@ -9,8 +9,9 @@ std::unique_ptr<DChallengeManagerNode> DChallengeManagerNode::create(std::string
 }
 
 DChallengeManagerNode::DChallengeManagerNode(std::string_view heroId, std::string heroModel)
-    : BattleNode(std::make_unique<battle::DuelBattle>(armyOf(heroId), muster().duel(), engine::Random::current().next()),
-                 std::move(heroModel)) {}
+    : BattleNode(
+          std::make_unique<battle::DuelBattle>(armyOf(heroId), muster().duel(), engine::Random::current().next()),
+          std::move(heroModel)) {}
 
 void DChallengeManagerNode::setBossNum(int stage) {
     duel().prepare(stage);

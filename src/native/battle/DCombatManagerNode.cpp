@@ -25,7 +25,8 @@ std::unique_ptr<DCombatManagerNode> DCombatManagerNode::create(std::string_view 
 }
 
 DCombatManagerNode::DCombatManagerNode(std::string_view heroId, std::string heroModel, LevelsMap level)
-    : BattleNode(std::make_unique<battle::StoryBattle>(armyOf(heroId), muster().level(level.number(), level.getHardLevel()),
+    : BattleNode(std::make_unique<battle::StoryBattle>(armyOf(heroId),
+                                                       muster().level(level.number(), level.getHardLevel()),
                                                        engine::Random::current().next()),
                  std::move(heroModel)),
       level_(level) {
@@ -56,7 +57,8 @@ void DCombatManagerNode::relay(const Event& event) {
                     {.id = event.unit->side == battle::Side::Friend ? CombatEvent::kFriend : CombatEvent::kEnemy,
                      .hp = event.value,
                      .item = &itemOf(*event.unit)});
-    case TrapFalls: return send(Type::ObstacleStateChange, {.id = event.unit->fighter->id, .item = &itemOf(*event.unit)});
+    case TrapFalls:
+        return send(Type::ObstacleStateChange, {.id = event.unit->fighter->id, .item = &itemOf(*event.unit)});
     case CoinsWon: player().setCoins(player().getCoins() + event.value); return send(Type::DataChangeHero);
     case TaskStarted: return sendTask(Type::NotifStartTask, event.value);
     case TaskProgressed: return sendTask(Type::NotifUpdateTaskTarget, event.value);

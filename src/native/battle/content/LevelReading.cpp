@@ -73,7 +73,8 @@ std::vector<ObstacleRow> readObstacles(const engine::Json* json) {
         return rows;
     Fields fields(*json);
     for (const ObstacleSort& sort : kObstacleSorts)
-        for (const float position : fields.list(std::string(sort.word), [](const engine::Json& x) { return x.get<float>(); }))
+        for (const float position :
+             fields.list(std::string(sort.word), [](const engine::Json& x) { return x.get<float>(); }))
             rows.push_back({&sort, position});
     fields.refuseOthers();
     return rows;
@@ -88,7 +89,7 @@ LevelRow readLevel(const engine::Json& json) {
                    .obstacles = readObstacles(fields.find("obstacles")),
                    .tasks = fields.list("tasks", readTask)};
     fields.refuseOthers();
-    for (int number = 1; LevelTaskRow& task : level.tasks)
+    for (int number = 1; LevelTaskRow & task : level.tasks)
         task.plan.id = fmt::format("RW{:03}{:03}", level.level, number++);
     return level;
 }

@@ -9,9 +9,9 @@ namespace {
 using enum Cue::Kind;
 
 constexpr Named<Cue::Kind> kCues[] = {
-    {"hit", Hit},         {"crit", Crit},       {"blocked", Blocked},   {"scorch", Scorch}, {"dodge", Dodge},
-    {"heal", Heal},       {"entrance", Entrance}, {"jump", Jump},       {"landing", Landing}, {"dash", Dash},
-    {"warning", Warning}, {"rage", Rage},       {"spotlight", Spotlight}, {"revival", Revival}, {"coins", Coins},
+    {"hit", Hit},           {"crit", Crit},         {"blocked", Blocked},     {"scorch", Scorch},   {"dodge", Dodge},
+    {"heal", Heal},         {"entrance", Entrance}, {"jump", Jump},           {"landing", Landing}, {"dash", Dash},
+    {"warning", Warning},   {"rage", Rage},         {"spotlight", Spotlight}, {"revival", Revival}, {"coins", Coins},
     {"taskDone", TaskDone}, {"frenzy", Frenzy}};
 constexpr Named<Role> kRoles[] = {{"hero", Role::Hero}, {"general", Role::General}, {"soldier", Role::Soldier},
                                   {"boss", Role::Boss}, {"ward", Role::Ward},       {"barrier", Role::Barrier}};

@@ -29,7 +29,8 @@ constexpr Named<float Blow::*> kBlowFigures[] = {
 void requireWayThere(const Blow& blow) {
     if (blow.travels() != (blow.speed > 0) || blow.travels() != (blow.range != 0))
         throw engine::Error("shots and rushes, and only they, have a range and a speed");
-    const bool flies = blow.delivery == Delivery::Lob || blow.delivery == Delivery::Leap || blow.delivery == Delivery::Drop;
+    const bool flies =
+        blow.delivery == Delivery::Lob || blow.delivery == Delivery::Leap || blow.delivery == Delivery::Drop;
     if (flies != (blow.flight > 0))
         throw engine::Error("lobs, leaps and drops, and only they, have a flight");
 }

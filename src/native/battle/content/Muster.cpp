@@ -213,7 +213,8 @@ TaskPlan Muster::task(const LevelTaskRow& row, int rank, const DifficultyRow& di
     for (const WaveRow& wave : row.waves) {
         plan.waves.push_back({.entry = wave.entry, .raids = wave.raids});
         for (const auto& [unit, count] : wave.squads)
-            plan.waves.back().squads.push_back({soldier(unit, rank), int(std::round(float(count) * difficulty.soldiers))});
+            plan.waves.back().squads.push_back(
+                {soldier(unit, rank), int(std::round(float(count) * difficulty.soldiers))});
     }
     // Bosses who come together hit together no harder than one and a half.
     const float force = row.bosses.size() > 1 ? 1.5f / float(row.bosses.size()) : 1;
@@ -227,7 +228,9 @@ TaskPlan Muster::task(const LevelTaskRow& row, int rank, const DifficultyRow& di
 Fighter Muster::ward(const LevelTaskRow& row, int rank) const {
     const Stats rat = battles_.rank(rank).enemy;
     return {.id = row.ward.empty() ? std::string(kTravellerId) : row.ward,
-            .attributes = {.life = kWardLife * float(rat.attack), .defence = float(rat.defence), .speed = kWardSpeed * row.pace},
+            .attributes = {.life = kWardLife * float(rat.attack),
+                           .defence = float(rat.defence),
+                           .speed = kWardSpeed * row.pace},
             .style = &battles_.style("ward")};
 }
 
@@ -235,9 +238,10 @@ Fighter Muster::obstacle(const ObstacleSort& sort, int rank) const {
     const Stats rat = battles_.rank(rank).enemy;
     // The player's own are worn down by the enemy's attacks, which grow more slowly than the enemy's life.
     const float measure = sort.side == Side::Friend ? kWardLife * float(rat.attack) : float(rat.life);
-    return {.id = std::string(sort.unit),
-            .attributes = {.life = std::round(sort.toughness * measure), .attack = float(rat.attack), .reach = kTrapReach},
-            .style = &battles_.style(sort.style)};
+    return {
+        .id = std::string(sort.unit),
+        .attributes = {.life = std::round(sort.toughness * measure), .attack = float(rat.attack), .reach = kTrapReach},
+        .style = &battles_.style(sort.style)};
 }
 
 void Muster::shareRewards(LevelPlan& plan, int number, int difficulty) const {
@@ -245,7 +249,7 @@ void Muster::shareRewards(LevelPlan& plan, int number, int difficulty) const {
     const auto scaled = [&](auto amount) { return int(float(amount) * factor); };
     int exp = scaled(content_.battleExp.row(number));
     int coins = scaled(kBaseCoins + kCoinsPerLevel * number);
-    for (auto tasksLeft = int(plan.tasks.size()); TaskPlan& task : plan.tasks) {
+    for (auto tasksLeft = int(plan.tasks.size()); TaskPlan & task : plan.tasks) {
         exp -= task.reward.exp = exp / tasksLeft;
         coins -= task.reward.coins = coins / tasksLeft--;
     }

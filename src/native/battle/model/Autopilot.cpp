@@ -97,8 +97,9 @@ const Unit* Autopilot::chooseFoe() const {
     }
     // Those who are still far off and on their way are left to come.
     const bool boundElsewhere = world_.orders.destination && !world_.orders.stays;
-    return roster.nearest(Side::Enemy, hero().place.x, boundElsewhere ? kGuardRange : world_.width,
-                          [&](const Unit& foe) { return fights(foe) && (foe.rest > 0 || hero().gapTo(foe) < kGuardRange); });
+    return roster.nearest(
+        Side::Enemy, hero().place.x, boundElsewhere ? kGuardRange : world_.width,
+        [&](const Unit& foe) { return fights(foe) && (foe.rest > 0 || hero().gapTo(foe) < kGuardRange); });
 }
 
 bool Autopilot::wantsToJump(int way, std::span<const Bird> birds) const {
@@ -108,16 +109,17 @@ bool Autopilot::wantsToJump(int way, std::span<const Bird> birds) const {
         return foe.role == Role::Snare && hero().directionTo(foe) == way && hero().gapTo(foe) < hero().radius + 10;
     });
     const bool atLeisure = world_.orders.birds || !hero().performing();
-    return thorns || (atLeisure && std::ranges::any_of(birds, [&](const Bird& bird) {
-                          return !bird.hit &&
-                                 std::abs(bird.place.x + bird.speed * kJumpLead - x - stride) < Birds::kReach / 2;
-                      }));
+    return thorns ||
+           (atLeisure && std::ranges::any_of(birds, [&](const Bird& bird) {
+                return !bird.hit && std::abs(bird.place.x + bird.speed * kJumpLead - x - stride) < Birds::kReach / 2;
+            }));
 }
 
 void Autopilot::askForHelp() {
     nextRequest_ = kRequestInterval;
     const auto foeWithin = [&](float range) {
-        return world_.roster.nearest(Side::Enemy, hero().place.x, range, [](const Unit& foe) { return !foe.isStructure(); });
+        return world_.roster.nearest(Side::Enemy, hero().place.x, range,
+                                     [](const Unit& foe) { return !foe.isStructure(); });
     };
     world_.tell(Event::Kind::WantsTroop);
     if (foeWithin(kSkillRange) && dangers_.empty())

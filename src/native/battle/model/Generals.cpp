@@ -26,7 +26,8 @@ bool Generals::strike() {
 
     const Roster& roster = world_.roster;
     const float x = general.place.x;
-    const Unit* target = roster.nearest(Side::Enemy, x, kStrikeSight, [](const Unit& foe) { return !foe.isStructure(); });
+    const Unit* target =
+        roster.nearest(Side::Enemy, x, kStrikeSight, [](const Unit& foe) { return !foe.isStructure(); });
     if (!target)
         target = roster.nearest(Side::Enemy, x, kStrikeSight, [](const Unit&) { return true; });
     performer_.begin(general, *general.fighter->strike, target);

@@ -33,9 +33,7 @@ private:
         bool sprung = false;
         bool falling = false;
 
-        bool isInTheWay() const {
-            return plan->side == Side::Enemy && (plan->kind == ObstacleKind::Railing || plan->kind == ObstacleKind::Thorns);
-        }
+        bool isInTheWay() const { return battle::isInTheWay(plan->kind, plan->side); }
     };
 
     void prick(Unit& thorns);

@@ -69,7 +69,8 @@ std::span<Unit* const> Roster::around(Side side, Span span) const {
 }
 
 int Roster::count(Side side, Role role) const {
-    return int(std::ranges::count_if(line(side), [&](const Unit* unit) { return unit->alive() && unit->role == role; }));
+    return int(
+        std::ranges::count_if(line(side), [&](const Unit* unit) { return unit->alive() && unit->role == role; }));
 }
 
 int Roster::fighters(Side side) const {

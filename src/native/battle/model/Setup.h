@@ -74,6 +74,11 @@ constexpr Side opposite(Side side) {
 
 enum class ObstacleKind { Gate, Railing, Thorns, Trap };
 
+/// Whether an obstacle is one of those that the hero can be asked to clear away.
+constexpr bool isInTheWay(ObstacleKind kind, Side side) {
+    return side == Side::Enemy && (kind == ObstacleKind::Railing || kind == ObstacleKind::Thorns);
+}
+
 struct ObstaclePlan {
     ObstacleKind kind{};
     Side side = Side::Enemy;

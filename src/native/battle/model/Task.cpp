@@ -46,8 +46,8 @@ void Task::begin() {
     for (const Fighter& boss : plan_.bosses)
         stage_.bosses.bringOn(boss, x -= kBossSpacing);
     if (plan_.ward)
-        world.prize = ward_ = &world.bringOn(*plan_.ward, Side::Friend, Role::Ward,
-                                             std::max(world.xAt(plan_.start), world.ground.left));
+        world.prize = ward_ =
+            &world.bringOn(*plan_.ward, Side::Friend, Role::Ward, std::max(world.xAt(plan_.start), world.ground.left));
 }
 
 bool Task::step() {
@@ -115,7 +115,8 @@ Orders Task::orders() const {
     case Goal::Siege: return {.destination = world.width};
     case Goal::Reach: return {.destination = world.width, .hurry = true};
     case Goal::Escort: return {.destination = ward_->place.x + kVanguard};
-    case Goal::Hold: return {.destination = std::max(world.xAt(plan_.start), world.ground.left + kGatePost), .stays = true};
+    case Goal::Hold:
+        return {.destination = std::max(world.xAt(plan_.start), world.ground.left + kGatePost), .stays = true};
     default: return {};
     }
 }

@@ -82,10 +82,10 @@ struct Unit {
 
     int attacksMade = 0;
     int hitsLanded = 0;
-    float rest = 0;        ///< seconds until it may attack again
-    float stagger = 0;     ///< seconds for which it reels
-    float untouchable = 0; ///< seconds for which blows pass through it
-    float fading = 0;      ///< seconds for which it is still seen after its end
+    float rest = 0;         ///< seconds until it may attack again
+    float stagger = 0;      ///< seconds for which it reels
+    float untouchable = 0;  ///< seconds for which blows pass through it
+    float fading = 0;       ///< seconds for which it is still seen after its end
     bool sheltered = false; ///< nobody aims at it and nothing hurts it
     bool raiding = false;
     bool enraged = false;

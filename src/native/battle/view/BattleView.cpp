@@ -30,9 +30,13 @@ bool isBlow(Cue::Kind kind) {
 } // namespace
 
 BattleView::BattleView(const Battle& battle, const Looks& looks, Wardrobe wardrobe)
-    : battle_(battle), wardrobe_(std::move(wardrobe)), scenery_(add<Scenery>(looks)),
-      marks_(scenery_->ground().addChild(create<DangerMarks>(), -2)), signpost_(scenery_->signs().add<Node>()) {
-    const Action nudge = act::sequence({act::moveBy(0.4s, {24, 0}, Ease::SineInOut), act::moveBy(0.4s, {-24, 0}, Ease::SineInOut)});
+    : battle_(battle),
+      wardrobe_(std::move(wardrobe)),
+      scenery_(add<Scenery>(looks)),
+      marks_(scenery_->ground().addChild(create<DangerMarks>(), -2)),
+      signpost_(scenery_->signs().add<Node>()) {
+    const Action nudge =
+        act::sequence({act::moveBy(0.4s, {24, 0}, Ease::SineInOut), act::moveBy(0.4s, {-24, 0}, Ease::SineInOut)});
     signpost_->add<Sprite>("battle_onward.png")->run(act::forever(nudge));
     show(1);
 }
@@ -61,7 +65,9 @@ void BattleView::showUnits(float blend) {
         // Gates and obstacles are the battlefield's to draw.
         if (unit->isStructure())
             continue;
-        const auto dress = [&] { return scenery_->figures().add<UnitView>(*unit, wardrobe_(*unit->fighter), *scenery_); };
+        const auto dress = [&] {
+            return scenery_->figures().add<UnitView>(*unit, wardrobe_(*unit->fighter), *scenery_);
+        };
         units_.of(unit->id, dress).follow(blend, battle_.won());
     }
     units_.dropAbsent();
@@ -70,7 +76,9 @@ void BattleView::showUnits(float blend) {
 void BattleView::showBirds(float blend) {
     const auto& kinds = scenery_->looks().birds;
     for (const Bird& bird : battle_.birds()) {
-        const auto hatch = [&] { return scenery_->figures().add<Skeleton>(kinds[std::size_t(bird.id) % kinds.size()]); };
+        const auto hatch = [&] {
+            return scenery_->figures().add<Skeleton>(kinds[std::size_t(bird.id) % kinds.size()]);
+        };
         Skeleton& figure = birds_.of(bird.id, hatch);
         figure.setPosition(pointOf(between(bird.before, bird.place, blend)));
         figure.setScale({float(directionOf(bird.speed)), 1});
@@ -83,7 +91,8 @@ void BattleView::showBirds(float blend) {
 void BattleView::showTheWay() {
     const World& world = battle_.world();
     const float x = units_.find(world.hero->id)->position().x;
-    const bool farToGo = !world.orders.stays && std::min(world.orders.destination.value_or(x), world.ground.right) > x + kFarOff;
+    const bool farToGo =
+        !world.orders.stays && std::min(world.orders.destination.value_or(x), world.ground.right) > x + kFarOff;
     signpost_->setVisible(farToGo && !world.roster.nearest(Side::Enemy, x, kFarOff, [](const Unit&) { return true; }));
     signpost_->setPosition(Vec2(x, kGroundLine) + kSignpostPlace);
 }
@@ -123,7 +132,8 @@ void BattleView::floatNumber(const Cue& cue, const CueRow& row, Vec2 point) {
     const bool nothingToTell = cue.amount == 0 && row.text.find("{}") != std::string::npos;
     if (nothingToTell || scenery_->signs().childCount() >= kMostSigns)
         return;
-    const auto number = scenery_->signs().add<BitmapLabel>(kNumberFont, fmt::format(fmt::runtime(row.text), cue.amount));
+    const auto number =
+        scenery_->signs().add<BitmapLabel>(kNumberFont, fmt::format(fmt::runtime(row.text), cue.amount));
     const bool ours = cue.unit && cue.unit->side == Side::Friend;
     number->setColor(ours ? row.hurtNumber.value_or(*row.number) : *row.number);
     number->setPosition(point + kNumberPlaces[std::size_t(numbersFloated_++) % std::size(kNumberPlaces)]);

@@ -22,9 +22,9 @@ constexpr float kDrift = 36;
 void sweep(Node& node, Vec2 place, int direction, Seconds duration) {
     const Vec2 way(float(direction), 0);
     node.setPosition(place - way * kOffstage);
-    node.run(act::sequence({act::moveTo(kSweep, place - way * kDrift, Ease::SineOut),
-                            act::moveTo(duration - 2 * kSweep, place),
-                            act::moveBy(kSweep, way * kOffstage, Ease::SineIn)}));
+    node.run(
+        act::sequence({act::moveTo(kSweep, place - way * kDrift, Ease::SineOut),
+                       act::moveTo(duration - 2 * kSweep, place), act::moveBy(kSweep, way * kOffstage, Ease::SineIn)}));
 }
 
 } // namespace
@@ -45,7 +45,8 @@ CutIn::CutIn(const Fighter& general, std::string_view skeleton, const EffectRow&
     sweep(*add<Label>(general.strike->name, kStrikeStyle), {190, -14}, -1, duration);
 
     setOpacity(0);
-    run(act::sequence({act::fadeIn(kSweep / 2), act::delay(duration - 1.5 * kSweep), act::fadeOut(kSweep), act::removeSelf()}));
+    run(act::sequence(
+        {act::fadeIn(kSweep / 2), act::delay(duration - 1.5 * kSweep), act::fadeOut(kSweep), act::removeSelf()}));
 }
 
 } // namespace tarnvale::battle

@@ -49,7 +49,9 @@ Figure::Pose Figure::choosePose(bool cheering) const {
 
 void Figure::strike(Pose pose) {
     pose_ = pose;
-    const auto play = [this](std::string_view name, bool loop) { setAnimation(name, {.loop = loop, .fade = kCrossFade}); };
+    const auto play = [this](std::string_view name, bool loop) {
+        setAnimation(name, {.loop = loop, .fade = kCrossFade});
+    };
     switch (pose) {
     case Pose::None:
     case Pose::Waiting: return play("wait", true);

@@ -42,8 +42,12 @@ Color colorOf(const Unit& unit) {
 } // namespace
 
 UnitView::UnitView(const Unit& unit, std::string_view skeleton, Scenery& scenery)
-    : unit_(unit), scenery_(scenery), size_(sizeOf(unit)), body_(add<Node>()),
-      figure_(body_->add<Figure>(skeleton, unit)), shadow_(scenery.ground().add<Sprite>("battle_shadow.png")) {
+    : unit_(unit),
+      scenery_(scenery),
+      size_(sizeOf(unit)),
+      body_(add<Node>()),
+      figure_(body_->add<Figure>(skeleton, unit)),
+      shadow_(scenery.ground().add<Sprite>("battle_shadow.png")) {
     setName(unit.fighter->id);
     figure_->setAnimation("wait", {.loop = true});
     stature_ = std::min(figure_->bounds().top(), 1.15f * kUsualStature) * size_;
