@@ -1,5 +1,6 @@
 #include "check_tables/ContentChecks.h"
 
+#include "check_tables/BattleChecks.h"
 #include "engine/system/Error.h"
 #include "engine/system/Files.h"
 #include "engine/system/TemporaryFolder.h"
@@ -21,6 +22,8 @@ std::string verdict(const std::string& table, std::string_view from, std::string
         Findings findings;
         checkFighters(tables, findings);
         checkEconomy(tables, findings);
+        if (table.starts_with("battle/"))
+            checkBattles(tables, tarnvale::BattleTables(), findings);
         return fmt::to_string(fmt::join(findings.lines(), "\n"));
     } catch (const engine::Error& failure) {
         return failure.what();
@@ -38,6 +41,14 @@ TEST(ContentChecksTest, NamesTheSlipsThatAnEditorMakes) {
         {"plants.json", "\"maxNum\": ", "\"maxNum\": 1", "caps add up to"},
         {"trophies.json", "\"goal\": 80", "\"goal\": 81", "cleared80 cannot be finished"},
         {"daily_tasks.json", "\"id\": \"online\"", "\"id\": \"login\"", "\"login\" is empty or taken"},
+        {"battle/styles.json", "\"windup\"", "\"windUp\"", "hero: \"windUp\" is not a key"},
+        {"battle/styles.json", "\"range\": 470", "\"range\": 270", "GW004 would attack from further away"},
+        {"battle/skills.json", "\"speed\": 800, ", "", "S001: shots and rushes"},
+        {"battle/generals.json", "\"diaochan_moon\"", "\"moon\"", "GW027 has the unknown effect"},
+        {"battle/levels/arrival.json", "\"2 rat1\"", "\"rat1 2\"", "row 1: \"rat1 2\" is not a wave"},
+        {"battle/levels/arrival.json", "\"2 rat1\"", "\"2 rat4\"", "level 1 has the unknown unit"},
+        {"battle/levels/arrival.json", "\"target\": \"GW007\"", "\"target\": \"GW008\"", "level 7 never brings on"},
+        {"battle/levels/arrival.json", "[30, 56]", "[30]", "RW003001"},
     };
     for (const auto& [table, from, to, message] : slips)
         EXPECT_THAT(verdict(table, from, to), testing::HasSubstr(message));

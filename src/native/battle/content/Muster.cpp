@@ -18,7 +18,7 @@ constexpr float kFollowerShare = 0.35f;
 constexpr float kBossFollowerShare = 0.6f;
 
 /// What each tier above the first adds to an enemy of the same rank.
-constexpr float kTierBonus = 0.1f;
+constexpr float kTierBonus = 0.07f;
 /// The enemy has half the luck of the player's troops: being missed or crushed by chance is no fun.
 constexpr float kEnemyLuck = 0.5f;
 // A boss of middling figures, in plain rats.
@@ -28,8 +28,8 @@ constexpr Stats kMiddlingGeneral{.life = 850, .attack = 62, .defence = 16};
 
 // The ward, in a plain rat's attacks and its defence.
 constexpr float kWardLife = 24;
-constexpr float kWardSpeed = 62;
-constexpr float kTrapReach = 120;
+constexpr float kWardSpeed = 46;
+constexpr float kTrapReach = 170;
 
 constexpr int kBaseCoins = 200;
 constexpr int kCoinsPerLevel = 60;

@@ -11,7 +11,7 @@ constexpr float kSettling = 1.1f;
 constexpr float kCheering = 1.4f;
 constexpr float kMourning = 1.6f;
 constexpr float kRevivalGrace = 3;
-constexpr float kBreather = 0.15f; ///< the share of his life that the hero regains between tasks
+constexpr float kBreather = 0.15f; ///< the share of its life that the hero's side regains between tasks
 constexpr float kOvertime = 200;
 constexpr float kSecondChance = 60;
 
@@ -120,7 +120,9 @@ void StoryBattle::direct() {
 
 void StoryBattle::moveOn() {
     enter(Phase::Marching);
-    healHero(kBreather * hero().attributes().life);
+    for (Unit* unit : world_.roster.line(Side::Friend))
+        if (!unit->isStructure())
+            wounds_.heal(*unit, kBreather * unit->attributes().life);
 }
 
 void StoryBattle::march() {

@@ -52,9 +52,7 @@ const Unit* Tactics::targetOf(const Unit& unit) const {
     const float limit = unit.side == Side::Friend ? world_.hero->place.x + kLeash : kAnywhere;
     return world_.roster.nearest(unit.foes(), unit.place.x, kAnywhere, [&](const Unit& foe) {
         if (foe.isStructure())
-            // Fliers pass over what bars the others, and what has been left behind is left alone.
-            return foe.side != unit.side && foe.place.x < limit && (&foe == world_.prize || !unit.style().flies) &&
-                   (unit.side == Side::Enemy || foe.place.x > unit.place.x);
+            return foe.place.x < limit && standsInTheWay(foe, unit);
         return &foe != &unit && foe.place.x < limit && (!foe.style().flies || covers(cover, foe));
     });
 }
@@ -64,6 +62,15 @@ const Unit* Tactics::raidTargetOf(const Unit& unit) const {
         const bool barsTheWay = foe.role == Role::Barrier && !unit.style().flies && unit.gapTo(foe) < unit.reach();
         return &foe == world_.prize || barsTheWay;
     });
+}
+
+// Of the hero's side, that is whatever is ahead; of the enemy's, whatever keeps it from the hero.
+bool Tactics::standsInTheWay(const Unit& structure, const Unit& unit) const {
+    if (structure.side == unit.side)
+        return false;
+    if (unit.side == Side::Friend)
+        return structure.place.x > unit.place.x;
+    return !unit.style().flies && unit.directionTo(structure) == structure.directionTo(*world_.hero);
 }
 
 void Tactics::engage(Unit& unit, const Unit& target) {

@@ -15,6 +15,7 @@ private:
     void decide(Unit& unit);
     const Unit* targetOf(const Unit& unit) const;
     const Unit* raidTargetOf(const Unit& unit) const;
+    bool standsInTheWay(const Unit& structure, const Unit& unit) const;
     void engage(Unit& unit, const Unit& target);
     void regroup(Unit& unit) const;
 

@@ -39,7 +39,7 @@ Task::Task(const TaskPlan& plan, Stage stage)
 void Task::begin() {
     World& world = stage_.world;
     birdsBefore_ = stage_.birds.caught();
-    stage_.waves.begin(plan_.waves, plan_.goal != Goal::Rout);
+    stage_.waves.begin(plan_.waves, plan_.goal);
     stage_.obstacles.gate(Side::Enemy).sheltered = plan_.goal != Goal::Siege;
 
     float x = stage_.waves.entranceOf(Entry::Ahead);

@@ -8,8 +8,6 @@ namespace {
 constexpr float kFileInterval = 0.35f;
 /// The next wave comes when the last is down to its stragglers, or when its patience ends.
 constexpr int kStragglers = 1;
-constexpr float kShortestGap = 3;
-constexpr float kShortestRepeatedGap = 10;
 constexpr float kPatience = 16;
 constexpr int kCrowded = 14;
 
@@ -17,11 +15,23 @@ constexpr float kAhead = 950;
 constexpr float kBehind = 520;
 constexpr float kDropHeight = 620;
 
+/// Where the waves are the task they follow closely; where they only hinder it, they leave time to get on with it.
+float shortestGapFor(Goal goal) {
+    switch (goal) {
+    case Goal::Rout:
+    case Goal::Hunt: return 3;
+    case Goal::Hold: return 6;
+    case Goal::Bosses: return 13;
+    default: return 9;
+    }
+}
+
 } // namespace
 
-void Waves::begin(std::span<const Wave> waves, bool repeat) {
+void Waves::begin(std::span<const Wave> waves, Goal goal) {
     waves_ = waves;
-    repeat_ = repeat;
+    repeat_ = goal != Goal::Rout;
+    shortestGap_ = shortestGapFor(goal);
     mustered_ = 0;
     waiting_.clear();
 }
@@ -54,7 +64,7 @@ bool Waves::nextIsDue() const {
         return false;
     if (mustered_ == 0)
         return true;
-    if (sinceLast_ < (repeat_ ? kShortestRepeatedGap : kShortestGap))
+    if (sinceLast_ < shortestGap_)
         return false;
     const int soldiers = world_.roster.count(Side::Enemy, Role::Soldier);
     return soldiers <= kStragglers || (sinceLast_ > kPatience && soldiers < kCrowded);

@@ -10,7 +10,7 @@ public:
     explicit Waves(World& world) : world_(world) {}
 
     /// `waves` must outlive the battle.
-    void begin(std::span<const Wave> waves, bool repeat);
+    void begin(std::span<const Wave> waves, Goal goal);
     void step();
 
     /// Where somebody who comes from that direction steps onto the field.
@@ -29,6 +29,7 @@ private:
     World& world_;
     std::span<const Wave> waves_;
     bool repeat_ = false;
+    float shortestGap_ = 0;
     std::size_t mustered_ = 0;
     float sinceLast_ = 0;
     std::deque<Recruit> waiting_;

@@ -8,8 +8,12 @@ namespace {
 
 constexpr float kCritical = 1.8f;
 constexpr float kCounter = 1.6f;
-/// What can be avoided hurts all the more.
-constexpr float kAnnounced = 1.8f;
+/// What the player can avoid hurts all the more; what his army cannot, the less.
+constexpr float kAnnounced = 1.6f;
+constexpr float kAnnouncedOnOthers = 0.5f;
+/// The player gets one troop every ten seconds and a strike every 36: an army that fell as fast as the enemy's would
+/// never grow, and no general would live to strike.
+constexpr float kSeasoned = 0.45f;
 constexpr float kVariance = 0.1f;
 constexpr float kMostDodge = 0.5f;
 constexpr float kDeathThroes = 1.6f;
@@ -42,7 +46,9 @@ float plainDamage(const Hazard& hazard, const Unit& victim) {
     if (!blow.pierces)
         damage *= hazard.attack / (hazard.attack + victim.attributes().defence);
     if (hazard.announced)
-        damage *= kAnnounced;
+        damage *= victim.role == Role::Hero ? kAnnounced : kAnnouncedOnOthers;
+    if (victim.side == Side::Friend && (victim.role == Role::General || victim.role == Role::Soldier))
+        damage *= kSeasoned;
     if (victim.isStructure())
         damage *= style.siege;
     if (std::ranges::count(style.beats, victim.style().family) > 0)
