@@ -13,15 +13,20 @@ std::filesystem::path locateFont(const EngineSettings& settings) {
 } // namespace
 
 Engine::Engine(const EngineSettings& settings)
-    : settings_(settings), clock_(settings.simulation ? std::optional(settings.simulation->date) : std::nullopt),
+    : settings_(settings),
+      clock_(settings.simulation ? std::optional(settings.simulation->date) : std::nullopt),
       random_(settings.simulation ? settings.simulation->seed : Random::freshSeed()),
-      files_(settings.roots, settings.searchPaths), font_(locateFont(settings)), visibleSize_(chooseVisibleSize()),
-      audio_(settings.simulation ? Audio::Mode::Silent : Audio::Mode::Device), director_(visibleSize_) {}
+      files_(settings.roots, settings.searchPaths),
+      font_(locateFont(settings)),
+      visibleSize_(chooseVisibleSize()),
+      audio_(settings.simulation ? Audio::Mode::Silent : Audio::Mode::Device),
+      director_(visibleSize_) {}
 
 Size Engine::chooseVisibleSize() {
     const Size screen = settings_.simulation ? settings_.simulation->screen : window().size();
     const float height = settings_.designSize.height;
-    return {std::clamp(std::round(height * screen.width / screen.height), settings_.narrowest, settings_.widest), height};
+    return {std::clamp(std::round(height * screen.width / screen.height), settings_.narrowest, settings_.widest),
+            height};
 }
 
 Window& Engine::window() {

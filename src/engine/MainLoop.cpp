@@ -10,7 +10,8 @@ namespace {
 
 constexpr int kMouseFinger = -1;
 constexpr Seconds kFrameRatePeriod = 0.5s;
-constexpr TextStyle kFrameRateStyle{.fontSize = 13, .color = {255, 255, 255, 170}, .outline = 1, .outlineColor = {0, 0, 0, 110}};
+constexpr TextStyle kFrameRateStyle{
+    .fontSize = 13, .color = {255, 255, 255, 170}, .outline = 1, .outlineColor = {0, 0, 0, 110}};
 
 } // namespace
 
@@ -69,7 +70,8 @@ void MainLoop::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
         mouse_ = toDesign({float(event.button.x), float(event.button.y)});
         if (event.button.button == SDL_BUTTON_LEFT)
-            input.touch(event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended, kMouseFinger, mouse_);
+            input.touch(event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended, kMouseFinger,
+                        mouse_);
         break;
     case SDL_MOUSEWHEEL:
         if (event.wheel.preciseY != 0)
@@ -86,7 +88,8 @@ void MainLoop::handleWindowEvent(int kind) {
         Input::current().cancelTouches();
 
     const bool gone = kind == SDL_WINDOWEVENT_MINIMIZED || kind == SDL_WINDOWEVENT_HIDDEN;
-    if (gone || kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED || kind == SDL_WINDOWEVENT_SHOWN) {
+    if (gone || kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED ||
+        kind == SDL_WINDOWEVENT_SHOWN) {
         minimised_ = gone;
         Audio::current().setSuspended(gone);
     }
@@ -134,7 +137,8 @@ Rect MainLoop::pictureArea() const {
 
 Vec2 MainLoop::toDesign(Vec2 windowPoint) const {
     const Rect picture = pictureArea();
-    return visibleSize().at({(windowPoint.x - picture.x) / picture.width, (picture.top() - windowPoint.y) / picture.height});
+    return visibleSize().at(
+        {(windowPoint.x - picture.x) / picture.width, (picture.top() - windowPoint.y) / picture.height});
 }
 
 } // namespace engine

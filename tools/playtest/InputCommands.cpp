@@ -95,8 +95,10 @@ Commands inputCommands() {
              const Vec2 from = takePoint(words);
              drag(session, from, takePoint(words));
          }},
-        {"press", [](Session& session, Words& words) { touch(session, TouchPhase::Began, takePoint(words), kPressingFinger); }},
-        {"release", [](Session& session, Words& words) { touch(session, TouchPhase::Ended, takePoint(words), kPressingFinger); }},
+        {"press",
+         [](Session& session, Words& words) { touch(session, TouchPhase::Began, takePoint(words), kPressingFinger); }},
+        {"release",
+         [](Session& session, Words& words) { touch(session, TouchPhase::Ended, takePoint(words), kPressingFinger); }},
         {"reveal", reveal},
         {"type",
          [](Session& session, Words& words) {

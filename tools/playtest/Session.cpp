@@ -7,7 +7,9 @@ namespace playtest {
 using namespace engine;
 
 Session::Session(tarnvale::Game::Options options, std::ostream& output)
-    : options_(std::move(options)), output_(output), random_(~options_.simulation.value().seed),
+    : options_(std::move(options)),
+      output_(output),
+      random_(~options_.simulation.value().seed),
       sink_([this](log::Level level, const std::string& message) {
           if (level == log::Level::Error && !firstError_)
               firstError_ = message;

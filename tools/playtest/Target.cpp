@@ -36,7 +36,8 @@ void keepMatches(std::vector<Node*>& nodes, std::string step) {
     } else {
         std::erase_if(nodes, [&](const Node* node) {
             const std::string picture = node->content().picture;
-            return node->name() != step && node->className() != step && picture != step && !picture.ends_with('/' + step);
+            return node->name() != step && node->className() != step && picture != step &&
+                   !picture.ends_with('/' + step);
         });
     }
 

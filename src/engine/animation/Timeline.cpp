@@ -53,7 +53,8 @@ Picture readPicture(const Json& json) {
 
 ShowFrame readTrack(const std::string& property, const Json& keys, Node& node) {
     if (property == "move")
-        return blending(readKeys(keys, plain<Vec2>), [&node, home = node.position()](Vec2 by) { node.setPosition(home + by); });
+        return blending(readKeys(keys, plain<Vec2>),
+                        [&node, home = node.position()](Vec2 by) { node.setPosition(home + by); });
     if (property == "scale")
         return blending(readKeys(keys, readScale), [&node](Vec2 scale) { node.setScale(scale); });
     if (property == "rotation")
@@ -65,7 +66,8 @@ ShowFrame readTrack(const std::string& property, const Json& keys, Node& node) {
     if (property == "visible")
         return switching(readKeys(keys, plain<bool>), [&node](bool visible) { node.setVisible(visible); });
     if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite && property == "picture")
-        return switching(readKeys(keys, readPicture), [sprite](const Picture& picture) { sprite->setPicture(picture); });
+        return switching(readKeys(keys, readPicture),
+                         [sprite](const Picture& picture) { sprite->setPicture(picture); });
     if (auto* particles = dynamic_cast<Particles*>(&node); particles && property == "emit") {
         particles->setEmitting(false);
         return switching(readKeys(keys, plain<bool>), [particles](bool emitting) { particles->setEmitting(emitting); });

@@ -34,7 +34,8 @@ float inspect(std::string_view png) {
     while (png.size() >= kFraming && bigEndian(png) <= png.size() - kFraming) {
         const std::string_view type = png.substr(4, 4);
         const std::string_view data = png.substr(8, bigEndian(png));
-        if (type == "IHDR" && data.size() >= 8 && std::max(bigEndian(data), bigEndian(data.substr(4))) > Image::kMaxSide)
+        if (type == "IHDR" && data.size() >= 8 &&
+            std::max(bigEndian(data), bigEndian(data.substr(4))) > Image::kMaxSide)
             throw Error("the picture is more than {} pixels across", Image::kMaxSide);
         if (type == "tEXt" && data.starts_with(kDensityKey))
             std::from_chars(data.data() + kDensityKey.size(), data.data() + data.size(), density);

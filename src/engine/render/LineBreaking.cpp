@@ -42,7 +42,8 @@ std::vector<std::u32string> breakLines(std::u32string_view text, float fontSize,
         std::u32string_view paragraph = text.substr(start, text.find('\n', start) - start);
         start += paragraph.size() + 1;
         do {
-            std::u32string_view line = paragraph.substr(0, width > 0 ? firstLineLength(paragraph, fontSize, width) : paragraph.npos);
+            std::u32string_view line =
+                paragraph.substr(0, width > 0 ? firstLineLength(paragraph, fontSize, width) : paragraph.npos);
             paragraph.remove_prefix(line.size());
             if (!paragraph.empty())
                 line = line.substr(0, line.find_last_not_of(' ') + 1);

@@ -104,7 +104,8 @@ void Renderer::drawClipped(const Rect& area, const Drawing& content) {
 void Renderer::drawMasked(const Drawing& stencil, bool inverted, const Drawing& content) {
     const auto maskedContent = [&] {
         content();
-        withLayer(stencil, [&](Texture& mask) { drawLayer(mask, inverted ? Blend::KeepUncovered : Blend::KeepCovered); });
+        withLayer(stencil,
+                  [&](Texture& mask) { drawLayer(mask, inverted ? Blend::KeepUncovered : Blend::KeepCovered); });
     };
     withLayer(maskedContent, [this](Texture& layer) { drawLayer(layer, Blend::Over); });
 }
@@ -123,13 +124,15 @@ void Renderer::drawTurned(float axisX, float degrees, const Drawing& content) {
         const Vec2 fraction{float(column) / kColumns, float(row) / kRows};
         const Vec2 flat = visibleSize_.at(fraction) - pivot;
         const float magnified = eyeDistance / std::max(eyeDistance - flat.x * sine, 1.f);
-        return Vertex{pivot + Vec2{flat.x * cosine, flat.y} * magnified, {light, light, light}, {fraction.x, 1 - fraction.y}};
+        return Vertex{
+            pivot + Vec2{flat.x * cosine, flat.y} * magnified, {light, light, light}, {fraction.x, 1 - fraction.y}};
     };
     withLayer(content, [&](Texture& layer) {
         for (int column = 0; column < kColumns; ++column)
             for (int row = 0; row < kRows; ++row) {
                 const Vertex low = corner(column, row), high = corner(column + 1, row + 1);
-                drawTriangles(&layer, {}, std::array{low, corner(column + 1, row), high, low, high, corner(column, row + 1)});
+                drawTriangles(&layer, {},
+                              std::array{low, corner(column + 1, row), high, low, high, corner(column, row + 1)});
             }
     });
 }

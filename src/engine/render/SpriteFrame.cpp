@@ -75,7 +75,8 @@ void SpriteFrame::drawStretched(Renderer& renderer, const Transform& transform, 
     const auto toY = cuts(to.y, to.height, slice.bottom, slice.top);
     for (std::size_t row = 0; row < 3; ++row)
         for (std::size_t column = 0; column < 3; ++column)
-            drawPart(renderer, transform, Rect::between({fromX[column], fromY[row]}, {fromX[column + 1], fromY[row + 1]}),
+            drawPart(renderer, transform,
+                     Rect::between({fromX[column], fromY[row]}, {fromX[column + 1], fromY[row + 1]}),
                      Rect::between({toX[column], toY[row]}, {toX[column + 1], toY[row + 1]}), paint);
 }
 

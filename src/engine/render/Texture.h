@@ -17,7 +17,9 @@ enum class PixelFormat { RGBA8888, RGBA4444, RGB565 };
 class Texture {
 public:
     explicit Texture(Image image, PixelFormat format = PixelFormat::RGBA8888)
-        : pixelSize_(float(image.width()), float(image.height())), density_(image.density()), format_(format),
+        : pixelSize_(float(image.width()), float(image.height())),
+          density_(image.density()),
+          format_(format),
           pending_(std::move(image)) {}
 
     Size pixelSize() const { return pixelSize_; }

@@ -11,8 +11,9 @@ void DrawNode::fillPolygon(std::span<const Vec2> corners, Color color) {
 }
 
 void DrawNode::fillRect(const Rect& rect, Color color) {
-    fillPolygon(std::array<Vec2, 4>{{rect.origin(), {rect.right(), rect.y}, {rect.right(), rect.top()}, {rect.x, rect.top()}}},
-                color);
+    fillPolygon(
+        std::array<Vec2, 4>{{rect.origin(), {rect.right(), rect.y}, {rect.right(), rect.top()}, {rect.x, rect.top()}}},
+        color);
 }
 
 void DrawNode::fillCircle(Vec2 centre, float radius, Color color) {

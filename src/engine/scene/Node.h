@@ -80,7 +80,7 @@ public:
     Handle<T> ancestor() const {
         for (Node* node = parent_; node; node = node->parent_)
             if (dynamic_cast<T*>(node))
-                return Handle(node).as<T>();
+                return Handle<Node>(node).template as<T>();
         return nullptr;
     }
     bool isWithin(const Node& other) const { return this == &other || (parent_ && parent_->isWithin(other)); }

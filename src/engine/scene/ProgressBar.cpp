@@ -47,8 +47,12 @@ void ProgressBar::drawSweep(Renderer& renderer, const Placement& placement) cons
     const float sweep = radians(percent_ * 3.6f);
     const Vec2 hand{std::sin(sweep), std::cos(sweep)};
     const auto ahead = [&](Vec2 point) { return hand.y * (point.x - hub.x) - hand.x * (point.y - hub.y); };
-    const std::array<Vec2, 6> rim{{{hub.x, area.top()}, {area.right(), area.top()}, {area.right(), area.y},
-                                   area.origin(), {area.x, area.top()}, {hub.x, area.top()}}};
+    const std::array<Vec2, 6> rim{{{hub.x, area.top()},
+                                   {area.right(), area.top()},
+                                   {area.right(), area.y},
+                                   area.origin(),
+                                   {area.x, area.top()},
+                                   {hub.x, area.top()}}};
     for (std::size_t side = 0; side + 1 < rim.size(); ++side) {
         const Vec2 from = rim[side], to = rim[side + 1];
         const bool crossed = ahead(from) <= 0 && ahead(to) > 0;

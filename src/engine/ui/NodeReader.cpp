@@ -181,23 +181,24 @@ void readChildren(Node& node, const Json& json) {
 
 std::unique_ptr<Node> readNode(const Json& json, Size parentSize) {
     using Maker = std::unique_ptr<Node> (*)(const Json&);
-    auto node = choice<Maker>(json, "type",
-                              {{"Node", [](const Json&) { return create<Node>(); }},
-                               {"Sprite", sprite},
-                               {"Label", label},
-                               {"BitmapLabel", bitmapLabel},
-                               {"ImageView", imageView},
-                               {"Button", button},
-                               {"CheckBox", checkBox},
-                               {"Slider", slider},
-                               {"LoadingBar", loadingBar},
-                               {"TextField", textField},
-                               {"Panel", panel},
-                               {"ScrollView", [](const Json& keys) -> std::unique_ptr<Node> { return scrolling<ScrollView>(keys); }},
-                               {"ListView", listView},
-                               {"PageView", [](const Json&) -> std::unique_ptr<Node> { return create<PageView>(); }},
-                               {"Particles", particles},
-                               {"Skeleton", skeleton}})(json);
+    auto node = choice<Maker>(
+        json, "type",
+        {{"Node", [](const Json&) { return create<Node>(); }},
+         {"Sprite", sprite},
+         {"Label", label},
+         {"BitmapLabel", bitmapLabel},
+         {"ImageView", imageView},
+         {"Button", button},
+         {"CheckBox", checkBox},
+         {"Slider", slider},
+         {"LoadingBar", loadingBar},
+         {"TextField", textField},
+         {"Panel", panel},
+         {"ScrollView", [](const Json& keys) -> std::unique_ptr<Node> { return scrolling<ScrollView>(keys); }},
+         {"ListView", listView},
+         {"PageView", [](const Json&) -> std::unique_ptr<Node> { return create<PageView>(); }},
+         {"Particles", particles},
+         {"Skeleton", skeleton}})(json);
     readInto(*node, json, parentSize);
     return node;
 }
