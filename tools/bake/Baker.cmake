@@ -40,8 +40,11 @@ add_bake_module(fonts PUBLIC bake_svg PRIVATE bake_schema)
 add_bake_module(particles PUBLIC bake_core PRIVATE bake_schema)
 add_bake_module(tables PUBLIC bake_svg)
 add_bake_module(layouts PUBLIC bake_svg PRIVATE bake_schema bake_fonts)
+add_bake_module(figures PUBLIC bake_svg engine_skeleton PRIVATE bake_schema)
 
+add_module(bake_rehearsal bake/rehearsal PUBLIC bake_figures PRIVATE bake_contact)
 add_module(bake_steps bake/steps PUBLIC
+           bake_figures
            bake_fonts
            bake_layouts
            bake_particles
@@ -50,7 +53,7 @@ add_module(bake_steps bake/steps PUBLIC
 )
 
 add_executable(bake bake/main.cpp)
-target_link_libraries(bake PRIVATE bake_contact bake_steps CLI11::CLI11)
+target_link_libraries(bake PRIVATE bake_contact bake_rehearsal bake_steps CLI11::CLI11)
 target_compile_definitions(bake PRIVATE ASSETS_FOLDER="${PROJECT_SOURCE_DIR}/assets" LABEL_FONT="${LABEL_FONT}")
 
 # The baker itself knows what is out of date, so it always runs.

@@ -2,6 +2,7 @@
 #include "bake/contact/ContactSheet.h"
 #include "bake/core/Oven.h"
 #include "bake/image/Png.h"
+#include "bake/rehearsal/Rehearsal.h"
 #include "bake/steps/Steps.h"
 #include "engine/system/Files.h"
 
@@ -54,10 +55,34 @@ int run(int argc, char** argv) {
     contact->add_option("file", contactFile, "The PNG to write")->required();
     contact->add_option("--scale", contactScale, "Pixels a unit")->check(CLI::Range(0.1, 4.0));
 
+    RehearsalOptions rehearsal;
+    std::string figureName;
+    CLI::App* figure = app.add_subcommand("figure", "Draws a figure's animations frame by frame");
+    figure->add_option("name", figureName, "Its path under figures/cast, or else under figures")->required();
+    figure->add_option("file", contactFile, "The PNG to write")->required();
+    figure->add_option("animations", rehearsal.animations, "All of them unless given");
+    figure->add_option("--skin", rehearsal.skin, "The first unless given");
+    figure->add_option("--frames", rehearsal.frames, "How many of each animation")->check(CLI::Range(1, 40));
+    figure->add_option("--scale", rehearsal.scale, "Pixels a unit")->check(CLI::Range(0.1, 4.0));
+
+    std::vector<std::string> shots;
+    CLI::App* lineup = app.add_subcommand("lineup", "Draws figures side by side, in colour and as silhouettes");
+    lineup->add_option("file", contactFile, "The PNG to write")->required();
+    lineup->add_option("names", shots, "Each perhaps posed (\"simayi?anim=hit&time=0.1\"); all with ids unless given");
+    lineup->add_option("--scale", rehearsal.scale, "Pixels a unit")->check(CLI::Range(0.1, 4.0));
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& failure) {
         return app.exit(failure);
+    }
+
+    if (*figure || *lineup) {
+        const Cast cast{Sources(assets)};
+        rehearsal.threads = options.threads;
+        const Image page = *figure ? rehearse(cast, figureName, rehearsal) : lineUp(cast, shots, rehearsal);
+        engine::writeFile(contactFile, encodePng(page, Packing::Quick));
+        return EXIT_SUCCESS;
     }
 
     // A path as the shell completes it names the same source.

@@ -1,5 +1,6 @@
 #include "bake/steps/Steps.h"
 
+#include "bake/figures/Figures.h"
 #include "bake/fonts/Fonts.h"
 #include "bake/layouts/Layouts.h"
 #include "bake/particles/Particles.h"
@@ -12,6 +13,7 @@ void planEverything(Plan& plan, Studio& studio, const std::filesystem::path& lab
     const auto labelTypeface = std::make_shared<const Typeface>(labelFont);
     planLabelFont(plan, labelFont);
     planBitmapFonts(plan, studio);
+    planFigures(plan, studio);
     planLayouts(plan, labelTypeface);
     planParticles(plan);
     planTables(plan, labelTypeface);
