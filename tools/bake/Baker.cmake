@@ -46,8 +46,8 @@ add_bake_module(figures PUBLIC bake_svg engine_skeleton PRIVATE bake_schema)
 
 add_module(bake_rehearsal bake/rehearsal PUBLIC bake_figures PRIVATE bake_contact)
 add_module(bake_steps bake/steps PUBLIC
-           bake_audio
            bake_figures
+           bake_audio
            bake_fonts
            bake_layouts
            bake_particles
