@@ -234,7 +234,7 @@ TEST_F(BattleNodesTest, ACrowdDoesNotRoar) {
 TEST_F(BattleNodesTest, EveryEffectSoundAndFigureThatABattleCanShowExists) {
     const BattleTables& tables = BattleTables::current();
     for (const auto& [name, effect] : tables.looks.effects)
-        EXPECT_TRUE(effect.skeleton.empty() || Skeleton(effect.skeleton).hasAnimation(effect.animation)) << name;
+        EXPECT_TRUE(Skeleton(effect.skeleton).hasAnimation(effect.animation)) << name;
 
     // A battle preloads every sound as it is made.
     story("GKA001");

@@ -17,7 +17,7 @@ constexpr Named<Role> kRoles[] = {{"hero", Role::Hero}, {"general", Role::Genera
                                   {"boss", Role::Boss}, {"ward", Role::Ward},       {"barrier", Role::Barrier}};
 
 std::string skeletonPath(const std::string& file) {
-    return file.empty() ? file : "resources/armatures/phone/" + file;
+    return "resources/armatures/phone/" + file;
 }
 
 EffectRow readEffect(const engine::Json& json) {
@@ -29,7 +29,6 @@ EffectRow readEffect(const engine::Json& json) {
     fields.read("height", row.height);
     fields.read("scale", row.scale);
     fields.read("under", row.under);
-    fields.read("turns", row.turns);
     fields.refuseOthers();
     return row;
 }
@@ -56,7 +55,7 @@ Looks Looks::read() {
     engine::readDocument("tables/battle/effects.json", [&](const engine::Json& json) {
         looks.effects = readEach(json, readEffect);
         for (auto& [name, row] : looks.effects)
-            row.skeleton = skeletonPath(json.at(name).contains("file") ? row.skeleton : "effect/" + name);
+            row.skeleton = skeletonPath(row.skeleton.empty() ? "effect/" + name : row.skeleton);
     });
     engine::readDocument("tables/battle/cues.json", [&](const engine::Json& json) {
         for (const auto& [name, row] : readEach(json.at("cues"), readCue))

@@ -9,13 +9,12 @@ namespace tarnvale::battle {
 
 /// An animated effect.
 struct EffectRow {
-    std::string skeleton; ///< its whole path, or empty for an effect that is only heard
+    std::string skeleton; ///< its whole path
     std::string animation = "play";
     std::string sound;
     float height = 0;
     float scale = 1;
     bool under = false; ///< lies on the ground, under the figures
-    bool turns = false; ///< a missile that points the way it flies
 };
 
 /// How a cue is shown. Whatever is empty is left out.

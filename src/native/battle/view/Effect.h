@@ -13,7 +13,6 @@ public:
         Loop,
     };
 
-    /// `row` must have a skeleton.
     Effect(const EffectRow& row, Life life, int facing = 1, float size = 1);
 
     /// Puts it where its row wants it over `ground`.

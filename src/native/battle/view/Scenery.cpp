@@ -26,15 +26,12 @@ void Scenery::burst(std::string_view effect, engine::Vec2 point, int facing, flo
     if (effect.empty() || !isOnScreen(point) || air_->childCount() >= kMostEffects)
         return;
     const EffectRow& row = looks_.effect(effect);
-    if (const auto shown = attach(row.under ? *ground_ : *air_, row, Effect::Life::Once, facing, size))
-        shown->placeAt(point);
+    attach(row.under ? *ground_ : *air_, row, Effect::Life::Once, facing, size)->placeAt(point);
 }
 
 engine::Handle<Effect> Scenery::attach(engine::Node& parent, const EffectRow& row, Effect::Life life, int facing,
                                        float size) {
     sounds_.play(row.sound);
-    if (row.skeleton.empty())
-        return nullptr;
     return parent.addChild(engine::create<Effect>(row, life, facing, size), row.under ? -1 : 1);
 }
 

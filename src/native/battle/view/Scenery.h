@@ -23,7 +23,7 @@ public:
     bool isOnScreen(engine::Vec2 point) const;
     /// Plays an effect and its sound once, unless nobody would see it.
     void burst(std::string_view effect, engine::Vec2 point, int facing = 1, float size = 1);
-    /// Adds an effect to `parent` and plays its sound. Empty for an effect that is only heard.
+    /// Adds an effect to `parent` and plays its sound.
     engine::Handle<Effect> attach(engine::Node& parent, const EffectRow& row, Effect::Life life, int facing = 1,
                                   float size = 1);
     /// Holds or releases every animation and action in it.

@@ -110,7 +110,7 @@ void UnitView::showMove() {
     moveEffect_ = scenery_.attach(*body_, row, Effect::Life::Once, 1, move.size);
     // An effect that was drawn for this very animation is bent in time along with it.
     moveEffectKeepsTime_ = row.animation == move.animation;
-    if (moveEffect_ && moveEffectKeepsTime_)
+    if (moveEffectKeepsTime_)
         moveEffect_->setTimeScale(figure_->rate());
 }
 
@@ -127,8 +127,8 @@ void UnitView::showSign(Handle<Effect>& sign, bool wanted, const EffectRow& row)
     if (!wanted)
         return std::exchange(sign, nullptr)->removeFromParent();
     const float size = stature_ / kUsualStature;
-    if ((sign = scenery_.attach(*this, row, Effect::Life::Loop, 1, size)))
-        sign->setY(row.height * size);
+    sign = scenery_.attach(*this, row, Effect::Life::Loop, 1, size);
+    sign->setY(row.height * size);
 }
 
 float UnitView::presence() const {
