@@ -13,10 +13,10 @@ constexpr float kCruisingHeight = 150;
 constexpr float kSwoopingHeight = 50;
 constexpr float kClimb = 380;
 
-constexpr float kElbowRoom = 55;
-constexpr float kDepthRoom = 0.5f;
-constexpr float kSidestep = 0.9f; ///< depth a second
-constexpr std::size_t kNeighbours = 2;
+constexpr float kElbowRoom = 75;
+constexpr float kDepthRoom = 0.8f;
+constexpr float kSidestep = 1.2f; ///< depth a second
+constexpr std::size_t kNeighbours = 3;
 
 void fly(Unit& unit) {
     const bool low = unit.performing() || unit.helpless();
@@ -27,6 +27,14 @@ void fly(Unit& unit) {
 void sidestep(Unit& unit, int direction) {
     if (unit.role == Role::Soldier || unit.role == Role::General || unit.role == Role::Boss)
         unit.place.depth = std::clamp(unit.place.depth + float(direction) * kSidestep * kStep, -1.f, 1.f);
+}
+
+/// A soldier who walks `direction` does not tread on the heels of one ahead, unless that one fights from further back.
+void queue(Unit& unit, const Unit& ahead, int direction) {
+    const auto forwards = float(direction);
+    if (unit.role == Role::Soldier && ahead.role == Role::Soldier && unit.body.walk * forwards > 0 &&
+        ahead.facing == direction && ahead.reach() <= unit.reach())
+        unit.body.walk = forwards * std::clamp(ahead.body.walk * forwards, 0.f, unit.body.walk * forwards);
 }
 
 } // namespace
@@ -71,6 +79,8 @@ Span Motion::roomOf(const Unit& unit) const {
 }
 
 void Motion::step() {
+    spreadOut(Side::Friend);
+    spreadOut(Side::Enemy);
     for (Unit* unit : world_.roster.present()) {
         if (unit->isStructure())
             continue;
@@ -80,8 +90,6 @@ void Motion::step() {
         else if (unit->airborne())
             fall(*unit);
     }
-    spreadOut(Side::Friend);
-    spreadOut(Side::Enemy);
 }
 
 void Motion::advance(Unit& unit) const {
@@ -114,10 +122,13 @@ void Motion::spreadOut(Side side) {
             Unit& one = *line[first];
             Unit& other = *line[second];
             const float apart = other.place.depth - one.place.depth;
-            if (other.place.x - one.place.x > kElbowRoom || std::abs(apart) > kDepthRoom)
+            if (other.place.x - one.place.x > kElbowRoom || std::abs(apart) > kDepthRoom ||
+                one.style().flies != other.style().flies)
                 continue;
             sidestep(one, -directionOf(apart));
             sidestep(other, directionOf(apart));
+            queue(one, other, 1);
+            queue(other, one, -1);
         }
     }
 }

@@ -9,7 +9,7 @@ constexpr float kAnywhere = std::numeric_limits<float>::max();
 /// The hero's side fights no further ahead of him than this, so that the battle stays on his screen.
 constexpr float kLeash = 700;
 /// Each unit stops short of its reach by up to this share of it.
-constexpr float kRagged = 0.3f;
+constexpr float kRagged = 0.25f;
 constexpr float kLongReach = 200;
 
 constexpr float kNearStation = 25;
@@ -86,7 +86,7 @@ void Tactics::engage(Unit& unit, const Unit& target) {
 
 // With nobody to fight, those who fight hand to hand keep a little ahead of the hero, and the others behind him.
 void Tactics::regroup(Unit& unit) const {
-    const float post = unit.reach() < kLongReach ? 70 + 150 * unit.quirk : -90 - 150 * unit.quirk;
+    const float post = unit.reach() < kLongReach ? 120 + 220 * unit.quirk : -110 - 200 * unit.quirk;
     const float station = std::clamp(world_.hero->place.x + post, world_.ground.left, world_.ground.right);
     const float gap = std::abs(station - unit.place.x);
     if (gap > kFarFromStation)

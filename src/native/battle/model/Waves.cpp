@@ -5,7 +5,9 @@
 namespace tarnvale::battle {
 namespace {
 
-constexpr float kFileInterval = 0.35f;
+/// How far apart the members of a wave march in.
+constexpr float kFileSpacing = 75;
+constexpr float kLongestInterval = 0.8f;
 /// The next wave comes when the last is down to its stragglers, or when its patience ends.
 constexpr int kStragglers = 1;
 constexpr float kPatience = 16;
@@ -42,8 +44,8 @@ void Waves::step() {
         muster(waves_[mustered_++ % waves_.size()]);
     if (countDown(nextRecruit_) && !waiting_.empty()) {
         sendIn(waiting_.front());
+        nextRecruit_ = std::min(kFileSpacing / waiting_.front().fighter->attributes.speed, kLongestInterval);
         waiting_.pop_front();
-        nextRecruit_ = kFileInterval;
     }
 }
 

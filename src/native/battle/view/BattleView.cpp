@@ -16,7 +16,9 @@ using namespace engine;
 constexpr std::string_view kNumberFont = "resources/fonts/battle_number.fnt";
 constexpr std::size_t kMostSigns = 60;
 /// Numbers take these places in turn, so that a flurry of them can be read.
-constexpr Vec2 kNumberPlaces[] = {{0, 0}, {34, 22}, {-30, 12}, {14, 40}, {-16, 30}};
+constexpr Vec2 kNumberPlaces[] = {{0, 14}, {52, 40}, {-50, 26}, {22, 66}, {-26, 52}};
+/// What the player's troops suffer is the least of his worries.
+constexpr float kMinorNumber = 0.7f;
 constexpr float kStructureStature = 170;
 
 /// The way is pointed out when the hero has further than this to go, and no enemy is nearer.
@@ -137,8 +139,9 @@ void BattleView::floatNumber(const Cue& cue, const CueRow& row, Vec2 point) {
     const bool ours = cue.unit && cue.unit->side == Side::Friend;
     number->setColor(ours ? row.hurtNumber.value_or(*row.number) : *row.number);
     number->setPosition(point + kNumberPlaces[std::size_t(numbersFloated_++) % std::size(kNumberPlaces)]);
-    number->setScale(1.6f * row.numberScale);
-    number->run(act::scaleTo(0.12s, row.numberScale, Ease::SineOut));
+    const float size = row.numberScale * (ours && cue.unit->role != Role::Hero ? kMinorNumber : 1);
+    number->setScale(1.6f * size);
+    number->run(act::scaleTo(0.12s, size, Ease::SineOut));
     number->run(act::moveBy(0.75s, {isBlow(cue.kind) ? 22.f * float(cue.facing) : 0, 70}, Ease::SineOut));
     number->run(act::sequence({act::delay(0.5s), act::fadeOut(0.25s), act::removeSelf()}));
 }

@@ -10,8 +10,11 @@ namespace {
 
 using namespace engine;
 
-constexpr float kBossSize = 1.2f;
-constexpr float kTroopBossSize = 1.45f;
+// How large figures are drawn: the less somebody matters, the less of the others he may hide.
+constexpr float kHeroSize = 0.92f;
+constexpr float kCrowdSize = 0.84f;
+constexpr float kBossSize = 1.1f;
+constexpr float kTroopBossSize = 1.4f;
 /// The stature that the effects' heights are written for.
 constexpr float kUsualStature = 200;
 constexpr float kFadeOut = 0.5f;
@@ -21,15 +24,16 @@ constexpr Color kFriendly = Color::hex(0x58d070);
 constexpr Color kHostile = Color::hex(0xf05040);
 constexpr Color kPrecious = Color::hex(0xffcf48);
 constexpr Color kFrost = Color::hex(0xa8dcff);
+constexpr Color kGrim = Color::hex(0xe2c6d0);
 constexpr Color kFlushed = Color::hex(0xffb8a8);
 
-constexpr float kShadowWidth = 3; ///< in the unit's radii
+constexpr float kShadowWidth = 2.5f; ///< in the unit's radii
 constexpr float kShadowFading = 500;
 constexpr float kBarClearance = 12;
 
 float sizeOf(const Unit& unit) {
     if (unit.role != Role::Boss)
-        return 1;
+        return unit.role == Role::Hero ? kHeroSize : kCrowdSize;
     return unit.style().family == Family::None ? kBossSize : kTroopBossSize;
 }
 
@@ -37,6 +41,14 @@ Color colorOf(const Unit& unit) {
     if (unit.role == Role::Hero || unit.role == Role::Ward)
         return kPrecious;
     return unit.side == Side::Friend ? kFriendly : kHostile;
+}
+
+Color tintOf(const Unit& unit) {
+    if (unit.statuses.has(Status::Frozen))
+        return kFrost;
+    if (unit.enraged)
+        return kFlushed;
+    return unit.side == Side::Enemy && unit.role == Role::Soldier ? kGrim : kWhite;
 }
 
 } // namespace
@@ -50,8 +62,8 @@ UnitView::UnitView(const Unit& unit, std::string_view skeleton, Scenery& scenery
       shadow_(scenery.ground().add<Sprite>("battle_shadow.png")) {
     setName(unit.fighter->id);
     figure_->setAnimation("wait", {.loop = true});
-    stature_ = std::min(figure_->bounds().top(), 1.15f * kUsualStature) * size_;
-    // Both armies field the same troops, so the ring at their feet tells them apart.
+    stature_ = std::min(figure_->bounds().top(), 1.2f * kUsualStature) * size_;
+    // Both armies field the same troops, so rings, bars and a tint tell them apart.
     shadow_->setColor(colorOf(unit));
     // The hero's and a boss's life are on the screen's own bars.
     if (unit.role != Role::Hero && unit.role != Role::Boss)
@@ -66,12 +78,13 @@ void UnitView::follow(float blend, bool cheering) {
         place.x += kFleeing * (Roster::kWithdrawal - unit_.fading);
     }
     setPosition(pointOf(place));
-    if (z() != orderOf(place))
-        setZ(orderOf(place));
+    // The player must never lose sight of the hero.
+    if (const int order = orderOf(unit_.role == Role::Hero ? Place{.depth = -2} : place); order != z())
+        setZ(order);
     setOpacity(int(255 * presence()));
     body_->setScale({float(facing) * size_, size_});
     figure_->follow(cheering && unit_.side == Side::Friend);
-    figure_->setColor(unit_.statuses.has(Status::Frozen) ? kFrost : (unit_.enraged ? kFlushed : kWhite));
+    figure_->setColor(tintOf(unit_));
 
     const float nearness = std::max(1 - place.height / kShadowFading, 0.3f);
     shadow_->setPosition(footOf(place));
@@ -80,7 +93,7 @@ void UnitView::follow(float blend, bool cheering) {
     if (bar_) {
         bar_->setPosition(position() + Vec2(0, stature_ + kBarClearance));
         bar_->setShare(unit_.lifeShare());
-        bar_->setVisible(unit_.alive() && (unit_.lifeShare() < 1 || unit_.role != Role::Soldier));
+        bar_->setVisible(unit_.alive());
     }
     showMove();
     showStatuses();
