@@ -23,7 +23,7 @@ DuelBattle::DuelBattle(Army army, DuelPlan plan, std::uint64_t seed)
 void DuelBattle::setWidth(float width) {
     world_.width = width;
     world_.ground = {kRingside, width - kRingside};
-    world_.hero->before = world_.hero->place = {.x = world_.xAt(kHeroCorner)};
+    world_.hero->standAt(world_.xAt(kHeroCorner));
 }
 
 void DuelBattle::prepare(int stage) {
@@ -36,7 +36,7 @@ void DuelBattle::prepare(int stage) {
     world_.clock = 0;
 
     Unit& hero = *world_.hero;
-    hero.before = hero.place = {.x = world_.xAt(kHeroCorner)};
+    hero.standAt(world_.xAt(kHeroCorner));
     hero.facing = 1;
     hero.body = {};
     hero.statuses.clear();

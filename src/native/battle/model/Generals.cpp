@@ -15,7 +15,7 @@ bool Generals::strike() {
         return false;
     Unit& general = *general_;
     if (general.gapTo(*world_.hero) > kEarshot) {
-        general.before.x = general.place.x = world_.hero->place.x;
+        general.standAt(world_.hero->place.x);
         world_.roster.tidy();
         world_.show(Cue::Kind::Entrance, general);
     }

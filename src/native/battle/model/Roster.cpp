@@ -6,25 +6,34 @@ namespace tarnvale::battle {
 namespace {
 
 constexpr float kBossGirth = 1.25f;
+constexpr double kGoldenStride = 0.618034;
+constexpr double kSilverStride = 0.414214;
 
 /// The `index`-th of a sequence from 0 to 1 in which every member falls into the widest gap left by the earlier ones.
 float spread(int index, double stride) {
     return float(std::fmod(index * stride, 1.0));
 }
 
+float depthOf(Role role, int id) {
+    switch (role) {
+    case Role::Hero: return kHeroDepth;
+    case Role::Soldier: return 2 * spread(id, kGoldenStride) - 1;
+    default: return 0;
+    }
+}
+
 } // namespace
 
 Unit& Roster::enlist(const Fighter& fighter, Side side, Role role, float x) {
     const int id = int(units_.size()) + 1;
-    const bool inCrowd = role == Role::Soldier || role == Role::General;
-    const Place place{.x = x, .depth = inCrowd ? 2 * spread(id, 0.618034) - 1 : 0};
+    const Place place{.x = x, .depth = depthOf(role, id)};
     Unit& unit = units_.emplace_back(Unit{
         .id = id,
         .fighter = &fighter,
         .side = side,
         .role = role,
         .radius = fighter.style->radius * (role == Role::Boss ? kBossGirth : 1),
-        .quirk = spread(id, 0.414214),
+        .quirk = spread(id, kSilverStride),
         .life = fighter.attributes.life,
         .place = place,
         .before = place,

@@ -27,13 +27,13 @@ StoryBattle::StoryBattle(Army army, LevelPlan plan, std::uint64_t seed)
 void StoryBattle::setWidth(float width) {
     world_.width = width;
     obstacles_.layOut();
-    world_.hero->before.x = world_.hero->place.x = world_.ground.left + kHeroStart;
+    world_.hero->standAt(world_.ground.left + kHeroStart);
     world_.roster.tidy();
 }
 
 void StoryBattle::placeObstacle(int index, Span span) {
     obstacles_.place(index, span);
-    world_.hero->before.x = world_.hero->place.x = std::max(hero().place.x, world_.ground.left);
+    world_.hero->standAt(std::max(hero().place.x, world_.ground.left));
 }
 
 bool StoryBattle::summon(const std::string& troop) {

@@ -17,7 +17,7 @@ constexpr float kWardTrust = 260;
 constexpr float kWardFear = 240;
 constexpr float kVanguard = 170;
 /// How far in front of his gate the hero makes a stand.
-constexpr float kGatePost = 420;
+constexpr float kGatePost = 740;
 
 int goalOf(const TaskPlan& plan) {
     if (plan.goal == Goal::Bosses)

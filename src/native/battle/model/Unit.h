@@ -24,6 +24,9 @@ struct Place {
     float height = 0;
 };
 
+/// The hero walks a little in front of everybody else, so that the player never loses sight of him.
+inline constexpr float kHeroDepth = -1.1f;
+
 /// A stretch of the field.
 struct Span {
     float left = 0;
@@ -120,6 +123,9 @@ struct Unit {
     float reach() const { return attributes().reach; }
     float speed() const { return attributes().speed * pace(); }
     float attack() const { return attributes().attack * (1 + statuses.strength(Status::Rallied)); }
+
+    /// Puts it somewhere else without its being seen on the way.
+    void standAt(float x) { before.x = place.x = x; }
 
     /// Ends the performance. Blows that it has not released yet never come.
     void breakOff() {

@@ -7,7 +7,7 @@ namespace {
 
 using namespace engine;
 
-constexpr float kMarkHeight = 2 * kGroundDepth + 16;
+constexpr float kMarkHeight = 2 * kGroundDepth + 34;
 constexpr float kNarrowest = 64;
 
 struct Danger {
@@ -50,7 +50,7 @@ void DangerMarks::follow(std::span<const Hazard> hazards) {
             continue;
         const auto& [span, ripeness] = dangers[index];
         const float width = std::max(span.width(), kNarrowest);
-        rim->setPosition({span.centre(), kGroundLine});
+        rim->setPosition({span.centre(), kGroundMiddle - kGroundDepth / 4});
         rim->setContentSize({width, kMarkHeight});
         fill->setPosition(rim->position());
         fill->setContentSize({mix(kNarrowest, width, ripeness), kMarkHeight});

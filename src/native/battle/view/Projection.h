@@ -6,14 +6,15 @@
 
 namespace tarnvale::battle {
 
-/// The y on which the hero and the obstacles stand, on every battlefield and in the duel's arena.
+/// The y on which obstacles stand in the hero's way, on every battlefield and in the duel's arena.
 inline constexpr float kGroundLine = 190;
-/// How far in front of and behind the ground line feet may stand.
-inline constexpr float kGroundDepth = 32;
+/// The band in which feet stand: its middle, and how far it goes to the front and to the back.
+inline constexpr float kGroundMiddle = 204;
+inline constexpr float kGroundDepth = 25;
 
 /// The point of the ground under a place.
 inline engine::Vec2 footOf(const Place& place) {
-    return {place.x, kGroundLine + kGroundDepth * place.depth};
+    return {place.x, kGroundMiddle + kGroundDepth * place.depth};
 }
 
 inline engine::Vec2 pointOf(const Place& place) {

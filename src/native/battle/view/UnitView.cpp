@@ -29,7 +29,9 @@ constexpr Color kFlushed = Color::hex(0xffb8a8);
 
 constexpr float kShadowWidth = 2.5f; ///< in the unit's radii
 constexpr float kShadowFading = 500;
-constexpr float kBarClearance = 12;
+constexpr float kBarClearance = 10;
+constexpr float kShortBar = 48;
+constexpr float kLongBar = 76;
 
 float sizeOf(const Unit& unit) {
     if (unit.role != Role::Boss)
@@ -66,8 +68,10 @@ UnitView::UnitView(const Unit& unit, std::string_view skeleton, Scenery& scenery
     // Both armies field the same troops, so rings, bars and a tint tell them apart.
     shadow_->setColor(colorOf(unit));
     // The hero's and a boss's life are on the screen's own bars.
-    if (unit.role != Role::Hero && unit.role != Role::Boss)
-        bar_ = scenery.signs().addChild(create<LifeBar>(unit.role == Role::Soldier ? 52.f : 76.f, colorOf(unit)), -1);
+    if (unit.role != Role::Hero && unit.role != Role::Boss) {
+        bar_ = add<LifeBar>(unit.role == Role::Soldier ? kShortBar : kLongBar, colorOf(unit));
+        bar_->setY(stature_ + kBarClearance);
+    }
 }
 
 void UnitView::follow(float blend, bool cheering) {
@@ -78,8 +82,7 @@ void UnitView::follow(float blend, bool cheering) {
         place.x += kFleeing * (Roster::kWithdrawal - unit_.fading);
     }
     setPosition(pointOf(place));
-    // The player must never lose sight of the hero.
-    if (const int order = orderOf(unit_.role == Role::Hero ? Place{.depth = -2} : place); order != z())
+    if (const int order = orderOf(place); order != z())
         setZ(order);
     setOpacity(int(255 * presence()));
     body_->setScale({float(facing) * size_, size_});
@@ -91,7 +94,6 @@ void UnitView::follow(float blend, bool cheering) {
     shadow_->setScale(nearness * kShadowWidth * unit_.radius / shadow_->contentSize().width);
     shadow_->setOpacity(int(255 * nearness * presence()));
     if (bar_) {
-        bar_->setPosition(position() + Vec2(0, stature_ + kBarClearance));
         bar_->setShare(unit_.lifeShare());
         bar_->setVisible(unit_.alive());
     }
@@ -100,9 +102,8 @@ void UnitView::follow(float blend, bool cheering) {
 }
 
 void UnitView::onExit() {
-    for (const Handle<Node>& part : {Handle<Node>(shadow_), Handle<Node>(bar_)})
-        if (part)
-            part->removeFromParent();
+    if (shadow_)
+        shadow_->removeFromParent();
 }
 
 void UnitView::showMove() {

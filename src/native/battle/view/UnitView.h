@@ -31,7 +31,7 @@ private:
     float stature_ = 0;
     engine::Handle<engine::Node> body_; ///< what is mirrored when the unit turns
     engine::Handle<Figure> figure_;
-    engine::Handle<engine::Sprite> shadow_; ///< on the scenery's ground, like the bar among its signs
+    engine::Handle<engine::Sprite> shadow_; ///< on the scenery's ground, under every figure
     engine::Handle<LifeBar> bar_;
     engine::Handle<Effect> moveEffect_;
     bool moveEffectKeepsTime_ = false;
