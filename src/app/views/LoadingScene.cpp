@@ -2,6 +2,7 @@
 
 #include "app/common/Figures.h"
 #include "app/configs/GameTables.h"
+#include "native/rules/Ids.h"
 
 namespace tarnvale {
 namespace {
