@@ -1,6 +1,6 @@
 #include "Game.h"
 
-#include "config.h"
+#include "SaveNotice.h"
 #include "engine/action/Actions.h"
 #include "engine/ui/Button.h"
 
@@ -24,6 +24,7 @@ EngineSettings engineSettings(const Game::Options& options) {
 class SealScene : public Layer {
 public:
     SealScene() : Layer(Color::hex(0xf5eddb)) {
+        DDbManager::getShareInstance().updateDB();
         const auto seal = add<Button>();
         seal->setName("seal");
         seal->setContentSize({220, 220});
@@ -45,6 +46,16 @@ private:
 } // namespace
 
 Game::Game(const Options& options) : engine_(engineSettings(options)) {
+    try {
+        native_.emplace(NativeSettings{.saveFolder = options.saveFolder,
+                                       .platform = options.platform,
+                                       .version = options.version,
+                                       .phone = options.phone});
+    } catch (const SaveError& failure) {
+        log::warning("the save cannot be used: {}", failure.what());
+        saveTrouble_ = failure.trouble();
+        return;
+    }
     Director::current().replaceSceneWith(create<SealScene>());
 }
 
@@ -55,6 +66,22 @@ Game::~Game() {
 
 void Game::step(Seconds elapsed) {
     engine_.step(elapsed);
+    if (native_)
+        native_->endFrame();
+    tellSaveTrouble();
+}
+
+// A change of scene takes the notice with it, so it is put up again until it is answered.
+void Game::tellSaveTrouble() {
+    if (!saveTrouble_ && native_)
+        saveTrouble_ = native_->takeTrouble();
+    if (!saveTrouble_ || saveNotice_)
+        return;
+    saveNotice_ =
+        Director::current().scene().add<SaveNotice>(messageFor(*saveTrouble_), native_ ? "知道了" : "退出", [this] {
+            saveTrouble_.reset();
+            ended_ = !native_;
+        });
 }
 
 } // namespace tarnvale

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "config.h"
 #include "engine/Engine.h"
+#include "native/Native.h"
+#include "native/spine/DSpineLoadManager.h"
 
 namespace tarnvale {
 
@@ -11,19 +14,33 @@ public:
         /// Holds the save and downloaded content.
         std::filesystem::path saveFolder;
         std::optional<engine::Simulation> simulation;
+        std::string platform{config::kPlatform};
+        std::string version{config::kVersion};
+        std::shared_ptr<Phone> phone;
     };
 
-    /// Asks for the first scene. Throws `engine::Error` when the game cannot run here.
+    /// Asks for the first scene; when the save cannot be used, that only says why. Throws `engine::Error` when the
+    /// game cannot run here.
     explicit Game(const Options& options);
     ~Game();
 
-    /// One frame, without drawing.
+    /// One frame, without drawing. What it changed is saved at its end, unless it throws.
     void step(engine::Seconds elapsed);
+    /// Whether the game has asked to be closed.
+    bool hasEnded() const { return ended_; }
 
     engine::Engine& engine() { return engine_; }
 
 private:
+    void tellSaveTrouble();
+
     engine::Engine engine_;
+    std::optional<Native> native_;
+    DSpineLoadManager spines_;
+
+    std::optional<SaveTrouble> saveTrouble_; ///< Until the player has answered its notice.
+    engine::Handle<engine::Node> saveNotice_;
+    bool ended_ = false;
 };
 
 } // namespace tarnvale

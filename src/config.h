@@ -11,6 +11,11 @@ inline constexpr engine::Size kDesignSize{1334, 750};
 inline constexpr float kNarrowestWidth = 1000;
 inline constexpr float kWidestWidth = 1667;
 
+/// "default" marks a build without a payment service, in which every purchase is free.
+inline constexpr std::string_view kPlatform = "default";
+/// A minor version of 0 marks the reduced first package.
+inline constexpr std::string_view kVersion = "1.1.8";
+
 /// Messages up to this level are printed.
 inline constexpr engine::log::Level kOutputLevel = engine::log::Level::Info;
 inline constexpr bool kShowFrameRate = true;

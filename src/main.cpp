@@ -28,9 +28,9 @@ int main() {
         tarnvale::Game game({.saveFolder = userDataFolder()});
         MainLoop(game.engine(), tarnvale::config::kShowFrameRate).run([&](Seconds elapsed) {
             game.step(elapsed);
-            return true;
+            return !game.hasEnded();
         });
-        return 0;
+        return tarnvale::Native::running() ? 0 : 1;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "tarnvale: %s\n", failure.what());
         return 1;

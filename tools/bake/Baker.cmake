@@ -36,6 +36,8 @@ add_module(bake_contact bake/contact PUBLIC bake_core PRIVATE bake_svg)
 
 # The steps.
 add_bake_module(pictures PUBLIC bake_svg)
+add_bake_module(audio PUBLIC bake_core PRIVATE bake_schema)
+target_compile_options(bake_audio PRIVATE -O2) # Loops over millions of samples.
 add_bake_module(fonts PUBLIC bake_svg PRIVATE bake_schema)
 add_bake_module(particles PUBLIC bake_core PRIVATE bake_schema)
 add_bake_module(tables PUBLIC bake_svg)
@@ -45,6 +47,7 @@ add_bake_module(figures PUBLIC bake_svg engine_skeleton PRIVATE bake_schema)
 add_module(bake_rehearsal bake/rehearsal PUBLIC bake_figures PRIVATE bake_contact)
 add_module(bake_steps bake/steps PUBLIC
            bake_figures
+           bake_audio
            bake_fonts
            bake_layouts
            bake_particles

@@ -1,4 +1,5 @@
 // The baker: turns the sources under assets/ into the game's res/. See docs/assets.md.
+#include "bake/audio/Sounds.h"
 #include "bake/contact/ContactSheet.h"
 #include "bake/core/Oven.h"
 #include "bake/image/Png.h"
@@ -34,6 +35,16 @@ bool bakeAndReport(Plan& plan, const Options& options) {
     return report.problems.empty();
 }
 
+bool printLevels(Plan& plan, Options options) {
+    if (options.only.empty())
+        options.only = "audio/";
+    audio::planSounds(plan);
+    if (!bakeAndReport(plan, options))
+        return false;
+    fmt::print("{}", audio::tableOfLevels(plan.sources(), options.output, options.only));
+    return true;
+}
+
 int run(int argc, char** argv) {
     std::filesystem::path assets = ASSETS_FOLDER;
     Options options{.output = engine::programFolder() / "res",
@@ -47,6 +58,7 @@ int run(int argc, char** argv) {
     app.add_option("--cache", options.cache, "The folder of earlier results");
     app.add_option("-j,--jobs", options.threads, "How many things to make at once")->check(CLI::PositiveNumber);
     app.add_option("--only", options.only, "Bake only what has this text in its source or its output");
+    const CLI::App* levels = app.add_subcommand("levels", "Bakes the sounds and prints their figures");
 
     std::filesystem::path contactFile;
     float contactScale = 1;
@@ -90,6 +102,8 @@ int run(int argc, char** argv) {
         options.only.erase(0, kPrefix.size());
 
     Plan plan(assets);
+    if (*levels)
+        return printLevels(plan, options) ? EXIT_SUCCESS : EXIT_FAILURE;
     Studio studio(plan.sources());
     planEverything(plan, studio, LABEL_FONT);
     if (!bakeAndReport(plan, options))

@@ -7,7 +7,7 @@ namespace {
 
 Commands allCommands() {
     Commands all;
-    for (Commands group : {inputCommands(), watchCommands(), screenCommands()})
+    for (Commands group : {inputCommands(), watchCommands(), saveCommands(), screenCommands()})
         all.merge(group);
     return all;
 }

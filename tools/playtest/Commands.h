@@ -15,6 +15,8 @@ using Commands = std::map<std::string, Command>;
 Commands inputCommands();
 /// wait, until, expect, tree, shot, date, restart and their like.
 Commands watchCommands();
+/// player, set, check and state.
+Commands saveCommands();
 /// screens and open.
 Commands screenCommands();
 

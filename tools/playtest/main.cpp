@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.simulation->seed, "The seed of every random choice")->capture_default_str();
     app.add_option("--date", date, "The date and time at the start")->capture_default_str();
     app.add_option("--size", size, "The screen, in pixels")->capture_default_str();
+    app.add_option("--version", options.version, "The version that the game takes itself for")->capture_default_str();
     app.add_option("script", script, "The script, or - for the standard input")->required();
     try {
         app.parse(argc, argv);

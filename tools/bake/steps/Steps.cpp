@@ -1,6 +1,7 @@
 #include "bake/steps/Steps.h"
 
 #include "bake/figures/Figures.h"
+#include "bake/audio/Sounds.h"
 #include "bake/fonts/Fonts.h"
 #include "bake/layouts/Layouts.h"
 #include "bake/particles/Particles.h"
@@ -11,6 +12,7 @@ namespace bake {
 
 void planEverything(Plan& plan, Studio& studio, const std::filesystem::path& labelFont) {
     const auto labelTypeface = std::make_shared<const Typeface>(labelFont);
+    audio::planSounds(plan);
     planLabelFont(plan, labelFont);
     planBitmapFonts(plan, studio);
     planFigures(plan, studio);

@@ -43,5 +43,18 @@ TEST(Layouts, StylesAndPartsAreWorkedIn) {
     EXPECT_FALSE(bakery.has("resources/csb/parts") || bakery.has("resources/csb/styles"));
 }
 
+TEST(Documents, ArriveWhereTheGameLooksForThem) {
+    const std::string effect = R"({"emitters": [{"picture": "spark.png", "burst": 9, "life": [1, 2.5]}]})";
+    const Bakery bakery({{"art/fx.sheet/spark.svg", svg("<circle r='4'/>")},
+                         {"particles/fire.json", effect},
+                         {"tables/levels/shu.json", R"([{"name": "长坂坡"} /* The bridge. */])"},
+                         {"layouts/Camp.json", R"({"type": "Particles", "file": "resources/particle/fire.plist"})"}});
+    ASSERT_THAT(bakery.bake().problems, testing::IsEmpty());
+
+    EXPECT_EQ(bakery.document("resources/particle/fire.plist"), engine::parseDocument(effect));
+    EXPECT_EQ(bakery.document("tables/levels/shu.json").at(0).at("name"), "长坂坡");
+    EXPECT_TRUE(bakery.has("resources/fonts/label.ttf"));
+}
+
 } // namespace
 } // namespace bake

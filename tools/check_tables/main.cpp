@@ -1,0 +1,24 @@
+// Loads every table under ASSETS/tables and checks its rules. The build runs it whenever a table changes.
+#include "check_tables/ContentChecks.h"
+#include "engine/system/Files.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        fmt::print(stderr, "usage: check_tables ASSETS\n");
+        return 2;
+    }
+
+    check_tables::Findings findings;
+    try {
+        const engine::Files files({argv[1]});
+        const tarnvale::Tables tables;
+        check_tables::checkFighters(tables, findings);
+        check_tables::checkEconomy(tables, findings);
+    } catch (const std::exception& failure) {
+        findings.require(false, "{}", failure.what());
+    }
+
+    for (const std::string& line : findings.lines())
+        fmt::print(stderr, "error in the tables: {}\n", line);
+    return findings.lines().empty() ? 0 : 1;
+}

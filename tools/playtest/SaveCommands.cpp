@@ -1,0 +1,173 @@
+#include "playtest/Commands.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <ostream>
+
+namespace playtest {
+namespace {
+
+using namespace tarnvale;
+using engine::Error;
+
+constexpr std::string_view kGemPrefix = "gem.";
+constexpr std::string_view kPrefPrefix = "pref.";
+constexpr int kGuideOver = 18;
+
+/// A number in the save that scripts read and write.
+struct Figure {
+    std::function<Amount()> get;
+    std::function<void(Amount)> set;
+};
+
+DDbManager& database() {
+    return DDbManager::getShareInstance();
+}
+
+PlayerData& player() {
+    if (!database().getPlayerData())
+        throw Error("there is no player yet; `player NAME` makes one");
+    return database().player();
+}
+
+std::optional<Amount> asAmount(std::string_view word) {
+    if (word == "true" || word == "false")
+        return word == "true";
+    Amount value = 0;
+    const auto [end, failure] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return failure == std::errc() && end == word.data() + word.size() ? std::optional(value) : std::nullopt;
+}
+
+Amount takeAmount(Words& words) {
+    const std::string word = words.raw();
+    if (const auto amount = asAmount(word))
+        return *amount;
+    throw Error("{} is not a whole number", word);
+}
+
+int within(Amount value, int lowest, int highest) {
+    if (value < lowest || value > highest)
+        throw Error("{} is not from {} to {}", value, lowest, highest);
+    return int(value);
+}
+
+int levelsCleared() {
+    int count = 0;
+    while (count < kLevelCount && database().level(count + 1).isComplete(1))
+        ++count;
+    return count;
+}
+
+void clearLevels(Amount count) {
+    const int already = levelsCleared();
+    const int last = within(count, already, kLevelCount);
+    for (int number = already + 1; number <= last; ++number)
+        database().level(number).setStar(1, kMaxStars);
+}
+
+void setExp(Amount total) {
+    player().setExp(total);
+    player().upgrade();
+}
+
+void setLevel(Amount level) {
+    setExp(Tables::current().hero.levels.row(within(level, 1, kMaxHeroLevel)).exp);
+}
+
+Figure figureNamed(const std::string& key) {
+    if (key.starts_with(kGemPrefix)) {
+        GemData* gem = database().getGemData(key.substr(kGemPrefix.size()));
+        if (!gem)
+            throw Error("there is no such gem");
+        return {std::bind_front(&GemData::getNum, gem), std::bind_front(&GemData::setNum, gem)};
+    }
+
+    const auto ofPlayer = [](auto member) { return std::bind_front(member, &player()); };
+    const std::map<std::string, Figure> figures = {
+        {"level", {ofPlayer(&PlayerData::getLevel), setLevel}},
+        {"exp", {ofPlayer(&PlayerData::getExp), setExp}},
+        {"coins", {ofPlayer(&PlayerData::getCoins), ofPlayer(&PlayerData::setCoins)}},
+        {"silver", {ofPlayer(&PlayerData::getSilver), ofPlayer(&PlayerData::setSilver)}},
+        {"vitality", {ofPlayer(&PlayerData::getVitality), ofPlayer(&PlayerData::setVitality)}},
+        {"provender", {ofPlayer(&PlayerData::getProvender), ofPlayer(&PlayerData::setProvender)}},
+        {"vip", {ofPlayer(&PlayerData::getVip), [](Amount vip) { player().setVip(within(vip, 0, kMaxVip)); }}},
+        {"cleared", {levelsCleared, clearLevels}},
+    };
+    const auto found = figures.find(key);
+    if (found == figures.end())
+        throw Error("there is no key {}", key);
+    return found->second;
+}
+
+/// The name after "pref.", for a key that has one.
+std::optional<std::string> prefNamed(const std::string& key) {
+    return key.starts_with(kPrefPrefix) ? std::optional(key.substr(kPrefPrefix.size())) : std::nullopt;
+}
+
+void set(Session& session, Words& words) {
+    const std::string key = words.raw();
+    if (const auto pref = prefNamed(key)) {
+        const std::string word = words.raw();
+        if (const auto amount = asAmount(word))
+            PrefStore::getInstance().setInteger(*pref, *amount);
+        else
+            PrefStore::getInstance().setString(*pref, Words({word}).text());
+    } else {
+        figureNamed(key).set(takeAmount(words));
+    }
+    session.frame();
+}
+
+void check(Session&, Words& words) {
+    const std::string key = words.raw();
+    if (const auto pref = prefNamed(key)) {
+        const std::string word = words.raw();
+        const auto amount = asAmount(word);
+        // A value that was never written reads as the game reads it: 0, false or "".
+        const std::string actual = PrefStore::getInstance().getString(*pref, amount ? "0" : "");
+        if (actual != (amount ? std::to_string(*amount) : Words({word}).text()))
+            throw Error("it is \"{}\"", actual);
+    } else if (const Amount actual = figureNamed(key).get(); actual != takeAmount(words)) {
+        throw Error("it is {}", actual);
+    }
+}
+
+void makePlayer(Session& session, Words& words) {
+    if (database().getPlayerData())
+        throw Error("the save has a player already");
+    database().createPlayerData(words.text());
+    PrefStore& prefs = PrefStore::getInstance();
+    prefs.setInteger("GuideCount", kGuideOver);
+    for (const char* lesson : {"Practice", "Practice2", "EquipZB004", "EquipZB005"})
+        prefs.setBool(lesson, true);
+    session.frame();
+}
+
+void printState(Session& session, Words&) {
+    auto state = nlohmann::json::object();
+    for (const auto& [key, value] : Native::current().entries())
+        std::visit([&](const auto& held) { state[key] = held; }, value);
+    session.output() << state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
+
+Command onTheSave(Command command) {
+    return [command = std::move(command)](Session& session, Words& words) {
+        if (!Native::running())
+            throw Error("the game could not open its save");
+        command(session, words);
+    };
+}
+
+} // namespace
+
+Commands saveCommands() {
+    return {
+        {"player", onTheSave(makePlayer)},
+        {"set", onTheSave(set)},
+        {"check", onTheSave(check)},
+        {"state", onTheSave(printState)},
+    };
+}
+
+} // namespace playtest
