@@ -1,5 +1,7 @@
 #include "playtest/BattlePreview.h"
 
+#include "app/common/Figures.h"
+#include "app/configs/GameTables.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Layout.h"
@@ -14,17 +16,14 @@ using namespace engine;
 using namespace tarnvale;
 using Type = CombatEvent::Type;
 
-constexpr int kMaps = 12;
-constexpr int kMapsOfTheFirstRound = 6;
 constexpr float kTrapHeight = 620;
 
 std::string heroModel() {
-    return std::string(spineRootPath) + "hero-LV2";
+    return fmt::format("{}{}", spineRootPath, heroReloading().model == HeroLook::Model::Plain ? "hero-dongzuo" : "hero-LV2");
 }
 
 std::string mapOf(int level) {
-    const int map = level <= kMapsOfTheFirstRound ? level : (level - kMapsOfTheFirstRound - 1) % kMaps + 1;
-    return fmt::format("resources/csb/map/mapFix_{}/MapScene.csb", map);
+    return fmt::format("resources/csb/map/mapFix_{}/MapScene.csb", tables().MapSort.row(level));
 }
 
 } // namespace
@@ -51,7 +50,7 @@ BattlePreview::BattlePreview(int stage) : map_(add<Node>()) {
 
 void BattlePreview::start(BattleNode& battle, float width, AutoCombatMode mode) {
     battle_ = &battle;
-    battle.getHero().setSkin("1");
+    battle.getHero().setSkin(std::to_string(heroReloading().skin));
     battle.getHero().setAutoCombat(true, mode);
     battle.setMapWidth(width);
     battle.registerCallback([this](const CombatEvent& event) { hear(event); });

@@ -1,6 +1,6 @@
 #include "engine/scene/Layer.h"
+#include "engine/scene/ProgressBar.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/LoadingBar.h"
 #include "stage/Stage.h"
 
 #include <fmt/format.h>
@@ -56,7 +56,7 @@ TEST_P(Battlefield, HasBothGatesInTwoStagesAndTwoTilesOfForeground) {
         }
         const float end = side == "fri" ? 0 : kMap.width;
         EXPECT_TRUE(gates->require<Node>(side + "_1L")->boundsInParent().contains({end, kGroundLine})) << side;
-        EXPECT_FALSE(gates->require<LoadingBar>(side + "NodeBar/LoadingBar")->isShown());
+        EXPECT_FALSE(gates->require<ProgressBar>(side + "NodeBar/LoadingBar")->isShown());
     }
 
     // Tiles leapfrog by the map's width.

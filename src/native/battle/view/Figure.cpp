@@ -6,7 +6,9 @@ namespace {
 using namespace engine;
 
 constexpr Seconds kCrossFade = 0.07s;
-constexpr float kFlashFading = 7; ///< a second
+constexpr float kFlash = 0.75f;
+constexpr float kBossFlash = 0.35f;
+constexpr float kFlashFading = 6; ///< a second
 /// The speed that a walk is drawn for.
 constexpr float kStrollingSpeed = 135;
 /// Where an animation without a "hit" event is taken to connect.
@@ -21,6 +23,11 @@ void Figure::onCreate() {
         setFlash(flash_);
         flash_ = std::max(0.f, flash_ - kFlashFading * float(elapsed.count()));
     });
+}
+
+// A boss is hit all the time, and would be white all the time.
+void Figure::flash() {
+    flash_ = unit_.role == Role::Boss ? kBossFlash : kFlash;
 }
 
 void Figure::follow(bool cheering) {

@@ -13,7 +13,7 @@ public:
 
     void follow(bool cheering);
     /// Lights it up for an instant.
-    void flash() { flash_ = 1; }
+    void flash();
     /// How fast its animation runs just now.
     double rate() const { return rate_; }
 
