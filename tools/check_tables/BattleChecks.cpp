@@ -13,7 +13,7 @@ using namespace tarnvale::battle;
 constexpr int kDuelStages = 44;
 /// The part of the field, in percent, that is clear of the gates; obstacles keep this far apart in it.
 constexpr Span kOpenField{18, 85};
-constexpr float kObstacleSpacing = 5;
+constexpr float kObstacleSpacing = 7;
 
 /// Checks the battle's tables against each other and against the rest of the content.
 class BattleChecker {

@@ -118,6 +118,49 @@ TEST_P(LevelsTest, StandingStillNeverWinsABossLevel) {
     }
 }
 
+/// Presses any button, or none.
+void mash(StoryBattle& battle, const Loadout& loadout, Dice& dice) {
+    switch (int(dice.between(0, 60))) {
+    case 0: return battle.control().press(-1);
+    case 1:
+    case 2: return battle.control().press(1);
+    case 3: return battle.control().jump();
+    case 4: battle.cast(loadout.skills[dice.chance(0.5f)].id); return;
+    case 5: dice.chance(0.05f) && battle.summon(loadout.troops[dice.chance(0.5f)].id); return;
+    case 6: dice.chance(0.05f) && battle.strike(); return;
+    case 7: return battle.endDialogue();
+    case 8: return battle.revive();
+    default: return;
+    }
+}
+
+TEST_P(LevelsTest, NoMashingOfButtonsLeavesABattleThatCannotEnd) {
+    for (int level = first; level <= last; ++level) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        Progress progress = battles.rank(level).intended;
+        progress.skills = {content.skills.row(level % 8 + 1).id, content.skills.row(level % 7 + 1).id};
+        progress.troops = {content.troops.row(level % 21 + 1).id, content.troops.row(level * 5 % 21 + 1).id};
+        progress.general = content.generals.row(level % 30 + 1).id;
+        const Loadout loadout = muster.loadout(progress);
+        StoryBattle battle(muster.army(loadout), muster.level(level, 1), 1);
+        battle.setWidth(Rehearsal::kFieldWidth);
+
+        Dice dice(level);
+        for (int steps = 0; steps < 60 * kStepsPerSecond; ++steps) {
+            mash(battle, loadout, dice);
+            battle.step();
+            ASSERT_TRUE(battle.world().ground.contains(battle.hero().place.x));
+        }
+        battle.setAutomatic(true);
+        // A truce that no dialogue's end lifts is the outcome.
+        for (int stepsInTruce = 0; stepsInTruce < 5 * kStepsPerSecond; battle.step()) {
+            ASSERT_LT(battle.world().clock, Rehearsal::kTimeLimit);
+            battle.endDialogue();
+            stepsInTruce = battle.world().truce ? stepsInTruce + 1 : 0;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(From, LevelsTest, testing::Range(1, kLevelCount, 9), testing::PrintToStringParamName());
 
 TEST_F(CampaignTest, AHeroWhoNeverUpgradesIsStoppedByLevelTwenty) {

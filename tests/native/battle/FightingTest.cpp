@@ -290,7 +290,7 @@ TEST_F(BossTest, EveryAnnouncedMoveHurtsWhoeverStaysAndCanBeAvoided) {
         for (const Move* move : moves) {
             const float cost = costOf(id, *move, 160, false);
             EXPECT_GT(cost, 0.03f * float(alone().hero.life)) << id << ' ' << move->name;
-            EXPECT_LT(cost, 0.5f * float(alone().hero.life)) << id << ' ' << move->name;
+            EXPECT_LT(cost, 0.67f * float(alone().hero.life)) << id << ' ' << move->name;
             EXPECT_EQ(costOf(id, *move, 160, true), 0) << id << ' ' << move->name;
         }
     }

@@ -203,7 +203,7 @@ TEST_F(StoryBattleTest, ThornsHurtWhoeverDoesNotJumpThem) {
     addObstacle(ObstacleKind::Thorns, 40);
     for (const bool jumps : {false, true}) {
         beginWaiting();
-        walkTo(1120);
+        walkTo(1105);
         if (jumps)
             battle->control().jump();
         walkTo(1500);
