@@ -16,9 +16,9 @@ using namespace engine;
 using namespace tarnvale;
 using Type = CombatEvent::Type;
 
-
 std::string heroModel() {
-    return fmt::format("{}{}", spineRootPath, heroReloading().model == HeroLook::Model::Plain ? "hero-dongzuo" : "hero-LV2");
+    return fmt::format("{}{}", spineRootPath,
+                       heroReloading().model == HeroLook::Model::Plain ? "hero-dongzuo" : "hero-LV2");
 }
 
 std::string mapOf(int level) {
@@ -70,7 +70,8 @@ void BattlePreview::addObstacle(ObstacleItem& item) {
         story_->parent()->addChild(create<Sprite>(fmt::format("mapB_{}{}.png", id, animated ? "_1" : "")), -1);
     sprite->setScale(2);
     sprite->setPosition({map_->contentSize().width * item.getPos() / 100,
-                         hangs ? visibleSize().height - sprite->contentSize().height / 2 : story_->getHero().getPosition().y + sprite->contentSize().height / 2});
+                         hangs ? visibleSize().height - sprite->contentSize().height / 2
+                               : story_->getHero().getPosition().y + sprite->contentSize().height / 2});
     item.setBeHitRect(sprite->boundsInParent());
     obstacles_[item.getIndex()] = sprite;
 }

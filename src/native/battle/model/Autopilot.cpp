@@ -105,9 +105,10 @@ const Unit* Autopilot::chooseFoe() const {
 bool Autopilot::wantsToJump(int way, std::span<const Bird> birds) const {
     const float x = hero().place.x;
     const float stride = float(way) * hero().speed() * kJumpLead;
-    const bool thorns = world_.roster.nearest(Side::Enemy, x, hero().speed() * kJumpLead + kSearchStride, [&](const Unit& foe) {
-        return foe.role == Role::Snare && hero().directionTo(foe) == way;
-    });
+    const bool thorns =
+        world_.roster.nearest(Side::Enemy, x, hero().speed() * kJumpLead + kSearchStride, [&](const Unit& foe) {
+            return foe.role == Role::Snare && hero().directionTo(foe) == way;
+        });
     const bool atLeisure = world_.orders.birds || !hero().performing();
     return thorns ||
            (atLeisure && std::ranges::any_of(birds, [&](const Bird& bird) {
