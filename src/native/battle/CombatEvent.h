@@ -18,7 +18,7 @@ public:
         SoldierDead,           ///< `getId` its kind; in the duel, for bosses only, `getHp` counts the stage's fallen
         HpChangeGate,          ///< `getId` its side, `getItemData`, `getHp`
         MoveUpdate,            ///< the hero has moved
-        CombatSucceed,         ///< in the duel `getHp` is the next stage
+        CombatSucceed,         ///< in the duel `getHp` is the next stage; the coins are the caller's to work out
         CombatFailed,          ///< in the duel `getHp` counts the stages won
         NotifStartTask,        ///< `getId`, `getData`; the battle waits for `taskPlayFinish`
         NotifUpdateTaskTarget, ///< `getId`, `getData`

@@ -216,7 +216,7 @@ TEST_F(StoryBattleTest, ATrapFallsOnceOnWhoeverIsUnderIt) {
     for (const bool stops : {false, true}) {
         begin({{.waves = {wave(dummy())}}});
         wait(kStep);
-        Unit& foe = *battle->world().roster.nearest(Side::Enemy, 0, kWidth, [](const Unit&) { return true; });
+        Unit& foe = *battle->world().roster.nearest(Side::Enemy, 0, kWidth, anybody);
         foe.place.x = stops ? 1290 : 2000;
         walkTo(1030);
         battle->control().steer(stops ? 0 : 1);

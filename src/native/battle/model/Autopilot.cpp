@@ -39,7 +39,9 @@ void Autopilot::step(std::span<const Bird> birds) {
         return evade();
     const int way = chooseWay();
     control_.steer(isSafe(hero().place.x + float(way) * kSearchStride) ? way : 0);
-    if (wantsToJump(way, birds))
+    const bool mindsBirds = world_.orders.birds || !hero().performing();
+    const auto catchable = [&](const Bird& bird) { return canCatch(bird, way); };
+    if (facesThorns(way) || (mindsBirds && std::ranges::any_of(birds, catchable)))
         control_.jump();
 }
 
@@ -89,7 +91,6 @@ const Unit* Autopilot::chooseFoe() const {
     const Roster& roster = world_.roster;
     if (world_.orders.hurry)
         return nullptr;
-    const auto fights = [](const Unit& foe) { return !foe.isStructure(); };
     if (const Unit* prize = world_.prize) {
         const Unit* threat = roster.nearest(Side::Enemy, prize->place.x, kGuardRange + Roster::kWidest, fights);
         if (threat || prize->role == Role::Ward)
@@ -97,30 +98,26 @@ const Unit* Autopilot::chooseFoe() const {
     }
     // Those who are still far off and on their way are left to come.
     const bool boundElsewhere = world_.orders.destination && !world_.orders.stays;
-    return roster.nearest(
-        Side::Enemy, hero().place.x, boundElsewhere ? kGuardRange : world_.width,
-        [&](const Unit& foe) { return fights(foe) && (foe.rest > 0 || hero().gapTo(foe) < kGuardRange); });
+    const auto engaged = [&](const Unit& foe) {
+        return fights(foe) && (foe.rest > 0 || hero().gapTo(foe) < kGuardRange);
+    };
+    return roster.nearest(Side::Enemy, hero().place.x, boundElsewhere ? kGuardRange : world_.width, engaged);
 }
 
-bool Autopilot::wantsToJump(int way, std::span<const Bird> birds) const {
-    const float x = hero().place.x;
-    const float stride = float(way) * hero().speed() * kJumpLead;
-    const bool thorns =
-        world_.roster.nearest(Side::Enemy, x, hero().speed() * kJumpLead + kSearchStride, [&](const Unit& foe) {
-            return foe.role == Role::Snare && hero().directionTo(foe) == way;
-        });
-    const bool atLeisure = world_.orders.birds || !hero().performing();
-    return thorns ||
-           (atLeisure && std::ranges::any_of(birds, [&](const Bird& bird) {
-                return !bird.hit && std::abs(bird.place.x + bird.speed * kJumpLead - x - stride) < Birds::kReach / 2;
-            }));
+bool Autopilot::facesThorns(int way) const {
+    const auto thorns = [&](const Unit& foe) { return foe.role == Role::Snare && hero().directionTo(foe) == way; };
+    return world_.roster.nearest(Side::Enemy, hero().place.x, hero().speed() * kJumpLead + kSearchStride, thorns);
+}
+
+bool Autopilot::canCatch(const Bird& bird, int way) const {
+    const float heroThen = hero().place.x + float(way) * hero().speed() * kJumpLead;
+    return !bird.hit && std::abs(bird.place.x + bird.speed * kJumpLead - heroThen) < Birds::kReach / 2;
 }
 
 void Autopilot::askForHelp() {
     nextRequest_ = kRequestInterval;
     const auto foeWithin = [&](float range) {
-        return world_.roster.nearest(Side::Enemy, hero().place.x, range,
-                                     [](const Unit& foe) { return !foe.isStructure(); });
+        return world_.roster.nearest(Side::Enemy, hero().place.x, range, fights);
     };
     world_.tell(Event::Kind::WantsTroop);
     if (foeWithin(kSkillRange) && dangers_.empty())

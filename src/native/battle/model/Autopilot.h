@@ -20,7 +20,8 @@ private:
     void evade();
     int chooseWay() const;
     const Unit* chooseFoe() const;
-    bool wantsToJump(int way, std::span<const Bird> birds) const;
+    bool facesThorns(int way) const;
+    bool canCatch(const Bird& bird, int way) const;
     void askForHelp();
     const Unit& hero() const { return *world_.hero; }
 

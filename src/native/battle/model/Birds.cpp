@@ -12,6 +12,10 @@ constexpr float kIntervalWhenWanted = 2.5f;
 constexpr float kHorizon = 1500;
 /// From the hero's feet to the tip of his raised weapon.
 constexpr float kHeroStretch = 260;
+constexpr float kLowest = 330;
+constexpr float kHighest = 390;
+constexpr float kSlowest = 190;
+constexpr float kFastest = 240;
 constexpr float kTumble = 520;
 
 } // namespace
@@ -41,8 +45,8 @@ void Birds::step() {
 
 void Birds::release() {
     Dice& dice = world_.dice;
-    const Place place{.x = world_.hero->place.x + kHorizon, .height = dice.between(330, 390)};
-    birds_.push_back({.id = ++released_, .place = place, .before = place, .speed = -dice.between(190, 240)});
+    const Place place{.x = world_.hero->place.x + kHorizon, .height = dice.between(kLowest, kHighest)};
+    birds_.push_back({.id = ++released_, .place = place, .before = place, .speed = -dice.between(kSlowest, kFastest)});
     nextIn_ = kInterval * dice.between(0.7f, 1.3f);
 }
 

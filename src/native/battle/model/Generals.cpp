@@ -26,10 +26,9 @@ bool Generals::strike() {
 
     const Roster& roster = world_.roster;
     const float x = general.place.x;
-    const Unit* target =
-        roster.nearest(Side::Enemy, x, kStrikeSight, [](const Unit& foe) { return !foe.isStructure(); });
+    const Unit* target = roster.nearest(Side::Enemy, x, kStrikeSight, fights);
     if (!target)
-        target = roster.nearest(Side::Enemy, x, kStrikeSight, [](const Unit&) { return true; });
+        target = roster.nearest(Side::Enemy, x, kStrikeSight, anybody);
     performer_.begin(general, *general.fighter->strike, target);
     general.untouchable = general.performance.length;
     world_.show(Cue::Kind::Spotlight, general);

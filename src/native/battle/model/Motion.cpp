@@ -25,7 +25,7 @@ void fly(Unit& unit) {
 }
 
 void sidestep(Unit& unit, int direction) {
-    if (unit.role == Role::Soldier || unit.role == Role::General || unit.role == Role::Boss)
+    if (unit.isCombatant())
         unit.place.depth = std::clamp(unit.place.depth + float(direction) * kSidestep * kStep, -1.f, 1.f);
 }
 

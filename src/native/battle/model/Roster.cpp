@@ -17,6 +17,7 @@ float spread(int index, double stride) {
 float depthOf(Role role, int id) {
     switch (role) {
     case Role::Hero: return kHeroDepth;
+    case Role::General: return 1; // he often stands abreast of the hero, who would hide him
     case Role::Soldier: return 2 * spread(id, kGoldenStride) - 1;
     default: return 0;
     }

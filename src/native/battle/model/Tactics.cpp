@@ -12,6 +12,8 @@ constexpr float kLeash = 700;
 constexpr float kRagged = 0.25f;
 constexpr float kLongReach = 200;
 
+constexpr Span kVan{120, 340};
+constexpr Span kRear{-310, -110};
 constexpr float kNearStation = 25;
 constexpr float kFarFromStation = 220;
 constexpr float kCatchingUp = 300;
@@ -25,7 +27,7 @@ void walk(Unit& unit, int direction, float speed) {
 
 void Tactics::step() {
     for (Unit* unit : world_.roster.present())
-        if ((unit->role == Role::Soldier || unit->role == Role::General || unit->role == Role::Boss) && unit->ready())
+        if (unit->isCombatant() && unit->ready())
             decide(*unit);
 }
 
@@ -86,7 +88,7 @@ void Tactics::engage(Unit& unit, const Unit& target) {
 
 // With nobody to fight, those who fight hand to hand keep a little ahead of the hero, and the others behind him.
 void Tactics::regroup(Unit& unit) const {
-    const float post = unit.reach() < kLongReach ? 120 + 220 * unit.quirk : -110 - 200 * unit.quirk;
+    const float post = (unit.reach() < kLongReach ? kVan : kRear).at(unit.quirk);
     const float station = std::clamp(world_.hero->place.x + post, world_.ground.left, world_.ground.right);
     const float gap = std::abs(station - unit.place.x);
     if (gap > kFarFromStation)

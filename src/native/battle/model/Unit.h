@@ -34,6 +34,8 @@ struct Span {
 
     bool contains(float x) const { return left <= x && x <= right; }
     float centre() const { return (left + right) / 2; }
+    /// The point `share` of the way from left to right.
+    float at(float share) const { return left + share * width(); }
     float width() const { return right - left; }
     Span widened(float margin) const { return {left - margin, right + margin}; }
 };
@@ -99,6 +101,8 @@ struct Unit {
 
     bool alive() const { return life > 0 && !withdrawn; }
     bool isStructure() const { return role == Role::Barrier || role == Role::Snare; }
+    /// Whether `Tactics` is its mind.
+    bool isCombatant() const { return role == Role::Soldier || role == Role::General || role == Role::Boss; }
     bool isTarget() const { return alive() && !sheltered; }
     bool airborne() const { return place.height > 0 || body.rise > 0; }
     bool performing() const { return performance.move != nullptr; }
@@ -134,6 +138,15 @@ struct Unit {
         performance.move = nullptr;
     }
 };
+
+// Filters for `Roster::nearest`.
+inline bool fights(const Unit& unit) {
+    return !unit.isStructure();
+}
+
+inline bool anybody(const Unit&) {
+    return true;
+}
 
 /// Whether a blow of that cover gets up to `victim`.
 inline bool covers(Cover cover, const Unit& victim) {

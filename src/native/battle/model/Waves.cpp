@@ -15,7 +15,9 @@ constexpr int kCrowded = 14;
 
 constexpr float kAhead = 950;
 constexpr float kBehind = 520;
+constexpr Span kDropZone{-250, 450};
 constexpr float kDropHeight = 620;
+constexpr float kDropTime = 0.9f;
 
 /// Where the waves are the task they follow closely; where they only hinder it, they leave time to get on with it.
 float shortestGapFor(Goal goal) {
@@ -58,7 +60,7 @@ float Waves::entranceOf(Entry entry) {
     case Entry::Behind: return std::max(hero - kBehind, ground.left);
     case Entry::Above: break;
     }
-    return std::clamp(hero + world_.dice.between(-250, 450), ground.left, ground.right);
+    return std::clamp(hero + world_.dice.between(kDropZone.left, kDropZone.right), ground.left, ground.right);
 }
 
 bool Waves::nextIsDue() const {
@@ -85,7 +87,7 @@ void Waves::sendIn(Recruit recruit) {
     unit.facing = unit.directionTo(*world_.hero);
     if (entry == Entry::Above) {
         unit.before.height = unit.place.height = kDropHeight;
-        unit.stagger = 0.9f;
+        unit.stagger = kDropTime;
     }
 }
 

@@ -10,8 +10,7 @@ using Kind = Event::Kind;
 void plod(Battle& battle) {
     const Unit& hero = battle.hero();
     const World& world = battle.world();
-    const Unit* foe = world.roster.nearest(Side::Enemy, hero.place.x, world.width,
-                                           [](const Unit& unit) { return !unit.isStructure(); });
+    const Unit* foe = world.roster.nearest(Side::Enemy, hero.place.x, world.width, fights);
     battle.control().steer(foe ? hero.directionTo(*foe) : 1);
 }
 

@@ -95,7 +95,7 @@ void BattleView::showTheWay() {
     const float x = units_.find(world.hero->id)->position().x;
     const bool farToGo =
         !world.orders.stays && std::min(world.orders.destination.value_or(x), world.ground.right) > x + kFarOff;
-    signpost_->setVisible(farToGo && !world.roster.nearest(Side::Enemy, x, kFarOff, [](const Unit&) { return true; }));
+    signpost_->setVisible(farToGo && !world.roster.nearest(Side::Enemy, x, kFarOff, anybody));
     signpost_->setPosition(Vec2(x, kGroundLine) + kSignpostPlace);
 }
 

@@ -35,8 +35,8 @@ private:
     engine::Handle<DangerMarks> marks_;
     engine::Handle<engine::Node> signpost_;
     engine::Handle<engine::Node> cutIn_;
-    Cast<UnitView> units_;
-    Cast<engine::Skeleton> birds_;
+    NodesById<UnitView> units_;
+    NodesById<engine::Skeleton> birds_;
     Missiles missiles_{*scenery_};
     int numbersFloated_ = 0;
 };

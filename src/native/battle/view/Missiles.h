@@ -1,7 +1,7 @@
 #pragma once
 
 #include "native/battle/model/Hazard.h"
-#include "native/battle/view/Cast.h"
+#include "native/battle/view/NodesById.h"
 #include "native/battle/view/Scenery.h"
 
 #include <span>
@@ -17,7 +17,7 @@ public:
 
 private:
     Scenery& scenery_;
-    Cast<Effect> missiles_;
+    NodesById<Effect> missiles_;
 };
 
 } // namespace tarnvale::battle

@@ -10,11 +10,11 @@ namespace {
 
 using namespace engine;
 
-// How large figures are drawn: the less somebody matters, the less of the others he may hide.
-constexpr float kHeroSize = 0.92f;
-constexpr float kCrowdSize = 0.84f;
+// How large figures are drawn: a boss towers, and nobody on the hero's side outshines him.
+constexpr float kUsualSize = 0.94f;
+constexpr float kCompanionSize = 0.85f;
 constexpr float kBossSize = 1.1f;
-constexpr float kTroopBossSize = 1.4f;
+constexpr float kTroopBossSize = 1.5f;
 /// The stature that the effects' heights are written for.
 constexpr float kUsualStature = 200;
 constexpr float kFadeOut = 0.5f;
@@ -34,9 +34,12 @@ constexpr float kShortBar = 48;
 constexpr float kLongBar = 76;
 
 float sizeOf(const Unit& unit) {
-    if (unit.role != Role::Boss)
-        return unit.role == Role::Hero ? kHeroSize : kCrowdSize;
-    return unit.style().family == Family::None ? kBossSize : kTroopBossSize;
+    switch (unit.role) {
+    case Role::Boss: return unit.style().family == Family::None ? kBossSize : kTroopBossSize;
+    case Role::General:
+    case Role::Ward: return kCompanionSize;
+    default: return kUsualSize;
+    }
 }
 
 Color colorOf(const Unit& unit) {

@@ -8,7 +8,7 @@ namespace tarnvale::battle {
 
 /// Keeps one node for each thing of the model that is there in this frame, by the thing's id.
 template <class View>
-class Cast {
+class NodesById {
 public:
     /// The node of a thing that is still there. `make` gives one for a newcomer.
     template <class Make>
