@@ -24,6 +24,7 @@ std::string verdict(const std::string& table, std::string_view from, std::string
         checkEconomy(tables, findings);
         if (table.starts_with("battle/"))
             checkBattles(tables, tarnvale::BattleTables(), findings);
+        checkAppContent(tarnvale::AppContent::read(), tables, findings);
         return fmt::to_string(fmt::join(findings.lines(), "\n"));
     } catch (const engine::Error& failure) {
         return failure.what();
@@ -49,6 +50,15 @@ TEST(ContentChecksTest, NamesTheSlipsThatAnEditorMakes) {
         {"battle/levels/arrival.json", "\"2 rat1\"", "\"2 rat4\"", "level 1 has the unknown unit"},
         {"battle/levels/arrival.json", "\"target\": \"GW007\"", "\"target\": \"GW008\"", "level 7 never brings on"},
         {"battle/levels/arrival.json", "[30, 56]", "[30]", "RW003001"},
+        {"app/levels.json", "\"ZB005\"", "\"ZB006\"", "wear ZB005, which no early level gives"},
+        {"app/levels.json", "蜀道真难", "天府之国", "14.天府之国 needs a title of its own"},
+        {"app/raffle.json", "{\"id\": \"WP001\"", "// ", "raffleList: 68 rows, not 69"},
+        {"app/raffle.json", "WP005", "WP006", "raffleList row 31 must be a prize that exists"},
+        {"generals.json", "赵云", "赵子龙", "raffleAdvList row 15 must be a prize that exists"},
+        {"app/chests.json", "\"probability\": 0.34", "\"probability\": 0.44", "add up to 1.1"},
+        {"app/chests.json", ": 1, \"repeatnum\": 4}]}", ": 1, \"repeatnum\": 1}]}",
+         "type 6 of the VIP chest: a draw may"},
+        {"app/guide.json", "\"id\": 17", "\"id\": 18", "guide chain 16 must end"},
     };
     for (const auto& [table, from, to, message] : slips)
         EXPECT_THAT(verdict(table, from, to), testing::HasSubstr(message));
