@@ -28,3 +28,22 @@ function(add_module name folder)
     target_include_directories(${name} PUBLIC ${root})
     target_link_libraries(${name} PUBLIC ${module_PUBLIC} PRIVATE ${module_PRIVATE})
 endfunction()
+
+# add_features(<feature>...)
+#
+# Makes the modules of each feature's folders under app/objects and app/layers, and lists them in FEATURE_MODULES. A
+# feature sees what is common and its own objects, and no other feature.
+function(add_features)
+    file(GLOB folders CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} app/objects/* app/layers/*)
+    foreach(feature IN LISTS ARGN)
+        set(beneath app_common)
+        foreach(kind objects layers)
+            if(app/${kind}/${feature} IN_LIST folders)
+                add_module(${feature}_${kind} app/${kind}/${feature} PUBLIC ${beneath})
+                set(beneath ${feature}_${kind})
+                list(APPEND modules ${beneath})
+            endif()
+        endforeach()
+    endforeach()
+    set(FEATURE_MODULES ${modules} PARENT_SCOPE)
+endfunction()

@@ -1,13 +1,9 @@
 #include "Game.h"
 
-#include "SaveNotice.h"
-#include "engine/action/Actions.h"
-#include "engine/ui/Button.h"
+#include "app/common/SaveNotice.h"
 
 namespace tarnvale {
 namespace {
-
-using namespace engine;
 
 EngineSettings engineSettings(const Game::Options& options) {
     return {.title = "Tarnvale",
@@ -19,29 +15,6 @@ EngineSettings engineSettings(const Game::Options& options) {
             .fontFile = "resources/fonts/label.ttf",
             .simulation = options.simulation};
 }
-
-/// A seal on a sheet of paper, which counts how often it has been pressed.
-class SealScene : public Layer {
-public:
-    SealScene() : Layer(Color::hex(0xf5eddb)) {
-        DDbManager::getShareInstance().updateDB();
-        const auto seal = add<Button>();
-        seal->setName("seal");
-        seal->setContentSize({220, 220});
-        seal->setPosition(contentSize().centre());
-        seal->setFill(Color::hex(0xd23a30));
-        seal->title().setFontSize(96);
-        seal->title().setText("三国");
-        seal->onClick([this, seal] {
-            log::info("the seal has been pressed {} times", ++presses_);
-            seal->title().setText(std::to_string(presses_));
-            seal->run(act::rotateBy(0.5s, 360, Ease::BackOut));
-        });
-    }
-
-private:
-    int presses_ = 0;
-};
 
 } // namespace
 
@@ -56,7 +29,7 @@ Game::Game(const Options& options) : engine_(engineSettings(options)) {
         saveTrouble_ = failure.trouble();
         return;
     }
-    Director::current().replaceSceneWith(create<SealScene>());
+    app_.emplace();
 }
 
 // The nodes go first, while everything that they use is still there.
@@ -69,6 +42,10 @@ void Game::step(Seconds elapsed) {
     if (native_)
         native_->endFrame();
     tellSaveTrouble();
+}
+
+bool Game::hasEnded() const {
+    return ended_ || (app_ && app().quitting);
 }
 
 // A change of scene takes the notice with it, so it is put up again until it is answered.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/App.h"
 #include "config.h"
 #include "engine/Engine.h"
 #include "native/Native.h"
@@ -27,7 +28,7 @@ public:
     /// One frame, without drawing. What it changed is saved at its end, unless it throws.
     void step(engine::Seconds elapsed);
     /// Whether the game has asked to be closed.
-    bool hasEnded() const { return ended_; }
+    bool hasEnded() const;
 
     engine::Engine& engine() { return engine_; }
 
@@ -37,6 +38,7 @@ private:
     engine::Engine engine_;
     std::optional<Native> native_;
     DSpineLoadManager spines_;
+    std::optional<App> app_;
 
     std::optional<SaveTrouble> saveTrouble_; ///< Until the player has answered its notice.
     engine::Handle<engine::Node> saveNotice_;

@@ -3,6 +3,7 @@
 
 #include "engine/system/Geometry.h"
 #include "engine/system/Log.h"
+#include "version.h"
 
 namespace tarnvale::config {
 
@@ -14,7 +15,7 @@ inline constexpr float kWidestWidth = 1667;
 /// "default" marks a build without a payment service, in which every purchase is free.
 inline constexpr std::string_view kPlatform = "default";
 /// A minor version of 0 marks the reduced first package.
-inline constexpr std::string_view kVersion = "1.1.8";
+inline constexpr std::string_view kVersion = VERSION;
 
 /// Messages up to this level are printed.
 inline constexpr engine::log::Level kOutputLevel = engine::log::Level::Info;

@@ -20,6 +20,9 @@ Commands saveCommands();
 /// screens and open.
 Commands screenCommands();
 
+/// Creates the player, with every lesson of the guide behind him.
+void createGuidedPlayer(const std::string& name);
+
 /// Runs a script, one command a line. At the first failure it says on `errors` where and why, and returns false.
 bool runScript(Session& session, std::istream& script, std::string_view scriptName, std::ostream& errors);
 

@@ -1,3 +1,4 @@
+#include "app/common/Screens.h"
 #include "playtest/Commands.h"
 
 #include <nlohmann/json.hpp>
@@ -13,7 +14,6 @@ using engine::Error;
 
 constexpr std::string_view kGemPrefix = "gem.";
 constexpr std::string_view kPrefPrefix = "pref.";
-constexpr int kGuideOver = 18;
 
 /// A number in the save that scripts read and write.
 struct Figure {
@@ -21,14 +21,10 @@ struct Figure {
     std::function<void(Amount)> set;
 };
 
-DDbManager& database() {
-    return DDbManager::getShareInstance();
-}
-
-PlayerData& player() {
-    if (!database().getPlayerData())
+PlayerData& existingPlayer() {
+    if (!db().getPlayerData())
         throw Error("there is no player yet; `player NAME` makes one");
-    return database().player();
+    return db().player();
 }
 
 std::optional<Amount> asAmount(std::string_view word) {
@@ -54,7 +50,7 @@ int within(Amount value, int lowest, int highest) {
 
 int levelsCleared() {
     int count = 0;
-    while (count < kLevelCount && database().level(count + 1).isComplete(1))
+    while (count < kLevelCount && db().level(count + 1).isComplete(1))
         ++count;
     return count;
 }
@@ -63,12 +59,12 @@ void clearLevels(Amount count) {
     const int already = levelsCleared();
     const int last = within(count, already, kLevelCount);
     for (int number = already + 1; number <= last; ++number)
-        database().level(number).setStar(1, kMaxStars);
+        db().level(number).setStar(1, kMaxStars);
 }
 
 void setExp(Amount total) {
-    player().setExp(total);
-    player().upgrade();
+    existingPlayer().setExp(total);
+    existingPlayer().upgrade();
 }
 
 void setLevel(Amount level) {
@@ -77,13 +73,13 @@ void setLevel(Amount level) {
 
 Figure figureNamed(const std::string& key) {
     if (key.starts_with(kGemPrefix)) {
-        GemData* gem = database().getGemData(key.substr(kGemPrefix.size()));
+        GemData* gem = db().getGemData(key.substr(kGemPrefix.size()));
         if (!gem)
             throw Error("there is no such gem");
         return {std::bind_front(&GemData::getNum, gem), std::bind_front(&GemData::setNum, gem)};
     }
 
-    const auto ofPlayer = [](auto member) { return std::bind_front(member, &player()); };
+    const auto ofPlayer = [](auto member) { return std::bind_front(member, &existingPlayer()); };
     const std::map<std::string, Figure> figures = {
         {"level", {ofPlayer(&PlayerData::getLevel), setLevel}},
         {"exp", {ofPlayer(&PlayerData::getExp), setExp}},
@@ -91,7 +87,7 @@ Figure figureNamed(const std::string& key) {
         {"silver", {ofPlayer(&PlayerData::getSilver), ofPlayer(&PlayerData::setSilver)}},
         {"vitality", {ofPlayer(&PlayerData::getVitality), ofPlayer(&PlayerData::setVitality)}},
         {"provender", {ofPlayer(&PlayerData::getProvender), ofPlayer(&PlayerData::setProvender)}},
-        {"vip", {ofPlayer(&PlayerData::getVip), [](Amount vip) { player().setVip(within(vip, 0, kMaxVip)); }}},
+        {"vip", {ofPlayer(&PlayerData::getVip), [](Amount vip) { existingPlayer().setVip(within(vip, 0, kMaxVip)); }}},
         {"cleared", {levelsCleared, clearLevels}},
     };
     const auto found = figures.find(key);
@@ -134,14 +130,12 @@ void check(Session&, Words& words) {
 }
 
 void makePlayer(Session& session, Words& words) {
-    if (database().getPlayerData())
+    if (db().getPlayerData())
         throw Error("the save has a player already");
-    database().createPlayerData(words.text());
-    PrefStore& prefs = PrefStore::getInstance();
-    prefs.setInteger("GuideCount", kGuideOver);
-    for (const char* lesson : {"Practice", "Practice2", "EquipZB004", "EquipZB005"})
-        prefs.setBool(lesson, true);
-    session.frame();
+    createGuidedPlayer(words.text());
+    goToHub();
+    if (!session.runUntil([] { return ScreenRegistry::current().wasAskedFor(kGameMainScene.path); }, 30s))
+        throw Error("the loading screen does not end");
 }
 
 void printState(Session& session, Words&) {
@@ -160,6 +154,15 @@ Command onTheSave(Command command) {
 }
 
 } // namespace
+
+void createGuidedPlayer(const std::string& name) {
+    db().updateDB();
+    db().createPlayerData(name);
+    Font::current().excuse(name);
+    prefs().setInteger(kGuideCountKey, Guide::kMainChains + 1);
+    for (const std::string_view lesson : {kTrialsLessonKey, kGemLessonKey, kZB004LessonKey, kZB005LessonKey})
+        prefs().setBool(lesson, true);
+}
 
 Commands saveCommands() {
     return {

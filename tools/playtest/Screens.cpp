@@ -1,5 +1,8 @@
 #include "playtest/Screens.h"
 
+#include "app/common/AppState.h"
+#include "app/common/TitleBgLayer.h"
+
 #include <ostream>
 
 namespace playtest {
@@ -7,7 +10,10 @@ namespace {
 
 Commands allScreens() {
     Commands all;
-    for (Commands group : {assetViewers()})
+    for (Commands group : {
+             assetViewers(),
+             shellScreens(),
+         })
         all.merge(group);
     return all;
 }
@@ -27,6 +33,15 @@ void open(Session& session, Words& words) {
 }
 
 } // namespace
+
+engine::Node& usualHost() {
+    const auto hub = tarnvale::app().hub.as<engine::Node>();
+    return hub ? *hub : tarnvale::runningScene();
+}
+
+Command inFrame(tarnvale::ScreenId<tarnvale::LayerObj> page) {
+    return [page](Session&, Words&) { tarnvale::TitleBgLayer::open(usualHost(), makeScreen(page)); };
+}
 
 Commands screenCommands() {
     return {{"screens", listScreens}, {"open", open}};

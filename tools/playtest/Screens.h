@@ -1,11 +1,20 @@
-// What `open` can open. Each opener takes its arguments from the rest of the line, or uses sample ones.
+// What `open` can open: one group to a feature, in openers/. An opener opens its screen as the game would, with the
+// arguments on the rest of the line or with sample ones.
 #pragma once
 
+#include "app/common/LayerObj.h"
+#include "app/common/ScreenRegistry.h"
 #include "playtest/Commands.h"
 
 namespace playtest {
 
 /// Screens for looking at one asset: a layout, a particle effect, a figure.
 Commands assetViewers();
+Commands shellScreens();
+
+/// The hub if it is there, or else the scene.
+engine::Node& usualHost();
+/// An opener that puts a page into a new frame.
+Command inFrame(tarnvale::ScreenId<tarnvale::LayerObj> page);
 
 } // namespace playtest

@@ -1,3 +1,4 @@
+#include "app/common/ScreenRegistry.h"
 #include "playtest/Commands.h"
 #include "playtest/Target.h"
 
@@ -41,6 +42,11 @@ void expectMusic(Session&, Words& words) {
         throw Error("the music is \"{}\"", Audio::current().music());
 }
 
+void expectAsked(Session&, Words& words) {
+    if (!tarnvale::ScreenRegistry::current().wasAskedFor(words.text()))
+        throw Error("nothing has asked for that screen");
+}
+
 void printTree(std::ostream& output, const Node& node, int depth) {
     if (!node.isVisible() || node.opacity() == 0)
         return;
@@ -64,6 +70,7 @@ Commands watchCommands() {
         {"expect-no", expectNo},
         {"expect-sound", expectSound},
         {"expect-music", expectMusic},
+        {"expect-asked", expectAsked},
         {"tree", [](Session& session, Words&) { printTree(session.output(), Director::current().scene(), 0); }},
         {"shot", [](Session& session, Words& words) { session.game().engine().draw().capture().save(words.text()); }},
         {"date", [](Session&, Words& words) { Clock::current().setLocalTime(LocalTime::parse(words.text())); }},

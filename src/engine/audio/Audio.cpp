@@ -57,6 +57,10 @@ void Audio::playSound(std::string_view path) {
         listener_(Kind::Sound, path);
 }
 
+void Audio::stopSound(std::string_view path) {
+    use(path, [this](const auto& file) { mixer_->stopSound(file); });
+}
+
 void Audio::setMusicVolume(float volume) {
     musicVolume_ = toVolume(volume);
     if (mixer_)

@@ -42,6 +42,7 @@ public:
     const std::string& music() const { return music_; }
 
     void playSound(std::string_view path);
+    void stopSound(std::string_view path);
 
     /// Volumes run from 0 to 1, start at 1, and also change what is already playing.
     float musicVolume() const { return musicVolume_; }

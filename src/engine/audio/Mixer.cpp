@@ -49,6 +49,13 @@ void Mixer::playSound(const std::filesystem::path& file) {
     }
 }
 
+void Mixer::stopSound(const std::filesystem::path& file) {
+    const Recording& sound = recordings_.require(file, Recording::Use::Sound);
+    for (int channel = 0; channel < kChannels; ++channel)
+        if (voices_[channel].sound == &sound)
+            Mix_HaltChannel(channel);
+}
+
 void Mixer::setMusicVolume(float volume) {
     Mix_VolumeMusic(toLevel(volume));
 }

@@ -20,6 +20,7 @@ public:
     void playMusic(const std::filesystem::path& file, bool loop);
     void stopMusic();
     void playSound(const std::filesystem::path& file);
+    void stopSound(const std::filesystem::path& file);
 
     void setMusicVolume(float volume);
     void setSoundVolume(float volume);

@@ -6,6 +6,12 @@
 #include "engine/system/Utf8.h"
 
 namespace engine {
+namespace {
+
+// Inside an outline the font's strokes look thin, so they are thickened by this much.
+constexpr float kOutlinedWeight = 0.5f;
+
+} // namespace
 
 Label::Label(std::string_view text, const TextStyle& style) : text_(text), style_(style) {
     setAnchor(kAnchorCentre);
@@ -52,6 +58,8 @@ void Label::draw(Renderer& renderer, const Placement& placement) const {
     // All the outlines come first, or each would cut into the character before it.
     if (style_.outline > 0)
         drawGlyphs(renderer, fromTopLeft, style_.outline, style_.outlineColor * placement.tint);
+    if (style_.outline > kOutlinedWeight)
+        drawGlyphs(renderer, fromTopLeft, kOutlinedWeight, style_.color * placement.tint);
     drawGlyphs(renderer, fromTopLeft, 0, style_.color * placement.tint);
 }
 

@@ -180,6 +180,8 @@ public:
     bool hearsTouches() const { return onStage_ && !deaf_ && (!parent_ || parent_->hearsTouches()); }
 
 protected:
+    /// For a base class that has work to do between the constructors and its subclasses' `onCreate`.
+    virtual void prepare() {}
     /// The node is fully constructed, but has no parent yet.
     virtual void onCreate() {}
     /// The node has joined the running scene, and so have the children that it had.
@@ -251,6 +253,7 @@ private:
 template <class T, class... Args>
 std::unique_ptr<T> create(Args&&... args) {
     auto node = std::make_unique<T>(std::forward<Args>(args)...);
+    static_cast<Node&>(*node).prepare();
     static_cast<Node&>(*node).onCreate();
     return node;
 }

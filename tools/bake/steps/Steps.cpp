@@ -1,7 +1,7 @@
 #include "bake/steps/Steps.h"
 
-#include "bake/figures/Figures.h"
 #include "bake/audio/Sounds.h"
+#include "bake/figures/Figures.h"
 #include "bake/fonts/Fonts.h"
 #include "bake/layouts/Layouts.h"
 #include "bake/particles/Particles.h"

@@ -1,0 +1,47 @@
+// Spending and granting. None of these redraws a screen.
+//
+// Charge at the moment of granting, in the same frame, and grant only if the charge went through:
+//
+//     if (consumption(price, "buy " + id))
+//         troop.setOpen(true);
+#pragma once
+
+#include "app/configs/Raffle.h"
+#include "native/rules/EconomyRows.h"
+
+namespace tarnvale {
+
+/// Takes the price from the balance as it is now, or takes nothing; returns whether it was paid. Silver counts
+/// towards the tasks, and is reported if there is a `reason`.
+[[nodiscard]] bool consumption(Price price, std::string_view reason = {});
+[[nodiscard]] inline bool consumption(Currency currencyType, Amount amount, std::string_view reason = {}) {
+    return consumption({currencyType, amount}, reason);
+}
+/// The same, neither counted nor reported.
+[[nodiscard]] bool spend(Price price);
+
+// No cap applies to any of these.
+void addCoins(Amount amount);
+void addSilver(Amount amount);
+void addProvender(Amount amount);
+void addVitality(Amount amount);
+/// Leaves any level-up pending.
+void addExp(Amount amount);
+/// Also takes the id of any other item.
+void addGem(std::string_view id, Amount count);
+void addRaffleTicket(Amount count);
+void addRaffleTicketAdv(Amount count);
+/// Experience, coins and silver at once, with any level-up.
+void Rewards(const Payout& payout);
+
+/// A piece that is owned already becomes 100 silver.
+void openEquip(std::string_view id);
+/// The first copy of a locked general recruits him; every other is a card. An id that is no general's gives nothing.
+void openGreatSoldier(std::string_view id, Amount count = 1);
+/// Teaches the skill at `level`, or raises it to that.
+void openSkill(std::string_view id, int level);
+
+/// Gives what a row of either draw pool names.
+void grantPrize(const RaffleRow& prize);
+
+} // namespace tarnvale

@@ -1,0 +1,45 @@
+#include "app/views/WelcomeScene.h"
+
+#include "app/common/Screens.h"
+#include "app/common/Version.h"
+#include "engine/render/Font.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/system/Clock.h"
+#include "engine/system/Log.h"
+#include "native/db/DCupTaskManager.h"
+#include "native/platform/DCommon.h"
+
+namespace tarnvale {
+
+void WelcomeScene::onCreate() {
+    DCommon::readVersion();
+    log::info("started at {}, version {} (major {}, minor {}, patch {})", Clock::current().unixTime(),
+              DCommon::getVersion(), getVersion(1), getVersion(2), getVersion(3));
+}
+
+void WelcomeScene::onExit() {
+    SpriteFrameCache::current().removeSheet("resources/UI/UI_loginTalk.plist");
+    SpriteFrameCache::current().removeSheet("resources/UI/UI_DownLoad.plist");
+}
+
+void WelcomeScene::EnterGame() {
+    db().updateDB();
+    if (isFirst()) {
+        createLoginTalk();
+        prefs().setInteger(kBattleResultKey, int(BattleResult::None));
+    } else {
+        Font::current().excuse(player().getPlayerName());
+        goToHub();
+    }
+    Director::current().backstage().after(15min, [] { DCupTaskManager::getInstance().statistics(TaskEvent::Online); });
+}
+
+bool WelcomeScene::isFirst() {
+    return db().getPlayerData() == nullptr;
+}
+
+void WelcomeScene::createLoginTalk() {
+    addScreen(*this, kLoginTalkLayer);
+}
+
+} // namespace tarnvale
