@@ -1,0 +1,75 @@
+#include "app/common/ObserverLayer.h"
+#include "app/common/Screens.h"
+#include "support/game/GameTest.h"
+
+namespace tarnvale {
+namespace {
+
+struct Arena : LoadingTarget {
+    void setMapId(int number) override { level = number; }
+    void setSelectDiff(int number) override { difficulty = number; }
+    void onEnter() override {
+        add<Label>(fmt::format("level {} at {}, fed {}", level, difficulty, isOpenSpecial_));
+        add<Sprite>("UI_ok_1.png");
+    }
+    int level = 0, difficulty = 0;
+};
+
+struct Opening : LayerObj, ObserverLayer {
+    void ListenEvent(Observer id, const std::any&) override { ends += id == Observer::loginLayer_barrageEnd; }
+    int ends = 0;
+};
+
+class Loading : public test::GameTest {};
+
+TEST_F(Loading, ItStaysItsTimePreloadsTheLevelAndTheTargetReleasesItOnLeaving) {
+    startOnEmptyScene();
+    ScreenRegistry::current().add<Arena>(kCombatScene);
+    goToBattle(13, 2, true);
+    play("wait 1.9\nexpect LoadingScene");
+    EXPECT_EQ(runningScene().require<ProgressBar>("hp")->percent(), 2);
+    play("until \"level 13 at 2, fed true\" 0.2");
+
+    TextureCache& textures = TextureCache::current();
+    EXPECT_EQ(textures.find("resources/UI/Map1_7.png")->format(), PixelFormat::RGBA8888);
+    EXPECT_EQ(textures.find("resources/UI/UI_story.png")->format(), PixelFormat::RGBA4444);
+    EXPECT_TRUE(SpriteFrameCache::current().hasSheet("resources/UI/Map1_7.plist"));
+
+    Director::current().replaceScene(create<Scene>());
+    session.frame();
+    EXPECT_EQ(textures.size(), 0u);
+}
+
+TEST_F(Loading, APreloadThatOutlastsTheTimeChangesTheSceneOnceWhenItEnds) {
+    startOnEmptyScene();
+    ScreenRegistry::current().add<Arena>(kChallengeScene);
+    goThroughLoading({.scene = kChallengeScene, .time = 0s});
+    play("wait 0.05\nexpect LoadingScene\nuntil Arena 1");
+    const Handle<Node> arena = playtest::findTarget("Arena");
+    play("wait 3");
+    EXPECT_TRUE(arena);
+}
+
+TEST_F(Loading, WithoutATargetItOnlyTellsItsObserverWhenTheTimeIsUp) {
+    startOnEmptyScene();
+    const auto opening = runningScene().add<Opening>();
+    addScreen(*opening, kLoadingScene, {.time = 4.1s}).as<ObserverLayer>()->addObserver(opening);
+    play("wait 4.05");
+    EXPECT_EQ(opening->ends, 0);
+    play("wait 5\nexpect LoadingScene");
+    EXPECT_EQ(opening->ends, 1);
+}
+
+TEST_F(Loading, TheWelcomeLeadsANewPlayerToTheOpeningAndAnOldOneHomeAndCountsAQuarterHourOnce) {
+    play("expect WelcomeScene\nexpect-asked app.layers.LoginTalkLayer\nplayer 阿斗\nrestart\nexpect LoadingScene");
+    Director::current().replaceScene(create<Scene>());
+    const auto reported = [] { return DCupTaskManager::getInstance().count(TaskPeriod::Ever, TaskEvent::Online); };
+    for (const auto& [minutes, count] : {std::pair{14, 0}, {2, 1}, {20, 1}}) {
+        for (int quarterSeconds = minutes * 240; quarterSeconds > 0; --quarterSeconds)
+            session.game().step(0.25s);
+        EXPECT_EQ(reported(), count);
+    }
+}
+
+} // namespace
+} // namespace tarnvale
