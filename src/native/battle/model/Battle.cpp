@@ -1,5 +1,6 @@
 #include "native/battle/model/Battle.h"
 
+#include "native/battle/model/Crowding.h"
 #include "native/battle/model/Stepper.h"
 
 #include <bit>
@@ -19,7 +20,7 @@ Battle::Battle(Army army, std::uint64_t seed) : army_(std::move(army)), world_(s
 void Battle::step() {
     for (Unit* unit : world_.roster.present()) {
         unit->before = unit->place;
-        unit->body.walk = 0;
+        unit->body.walk = unit->body.jostle = 0;
     }
     if (!countDown(spotlight_))
         return;
@@ -36,6 +37,8 @@ void Battle::step() {
     herald_.step();
     direct();
     world_.fallen.clear();
+    spreadOut(world_.roster.line(Side::Friend));
+    spreadOut(world_.roster.line(Side::Enemy));
     motion_.step();
     world_.roster.tidy();
 }

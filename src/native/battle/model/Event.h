@@ -67,6 +67,8 @@ struct Cue {
     int amount = 0;
     float size = 1;
     std::string_view effect;
+
+    bool isBlow() const { return kind == Kind::Hit || kind == Kind::Crit || kind == Kind::Blocked; }
 };
 
 } // namespace tarnvale::battle

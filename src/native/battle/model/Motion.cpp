@@ -13,28 +13,10 @@ constexpr float kCruisingHeight = 150;
 constexpr float kSwoopingHeight = 50;
 constexpr float kClimb = 380;
 
-constexpr float kElbowRoom = 75;
-constexpr float kDepthRoom = 0.8f;
-constexpr float kSidestep = 1.2f; ///< depth a second
-constexpr std::size_t kNeighbours = 3;
-
 void fly(Unit& unit) {
     const bool low = unit.performing() || unit.helpless();
     const float gap = (low ? kSwoopingHeight : kCruisingHeight) - unit.place.height;
     unit.place.height += std::clamp(gap, -kClimb * kStep, kClimb * kStep);
-}
-
-void sidestep(Unit& unit, int direction) {
-    if (unit.isCombatant())
-        unit.place.depth = std::clamp(unit.place.depth + float(direction) * kSidestep * kStep, -1.f, 1.f);
-}
-
-/// A soldier who walks `direction` does not tread on the heels of one ahead, unless that one fights from further back.
-void queue(Unit& unit, const Unit& ahead, int direction) {
-    const auto forwards = float(direction);
-    if (unit.role == Role::Soldier && ahead.role == Role::Soldier && unit.body.walk * forwards > 0 &&
-        ahead.facing == direction && ahead.reach() <= unit.reach())
-        unit.body.walk = forwards * std::clamp(ahead.body.walk * forwards, 0.f, unit.body.walk * forwards);
 }
 
 } // namespace
@@ -79,8 +61,6 @@ Span Motion::roomOf(const Unit& unit) const {
 }
 
 void Motion::step() {
-    spreadOut(Side::Friend);
-    spreadOut(Side::Enemy);
     for (Unit* unit : world_.roster.present()) {
         if (unit->isStructure())
             continue;
@@ -94,7 +74,7 @@ void Motion::step() {
 
 void Motion::advance(Unit& unit) const {
     Body& body = unit.body;
-    const float speed = body.driveTime > 0 ? body.drive : body.walk + body.slide;
+    const float speed = body.driveTime > 0 ? body.drive : body.walk + body.jostle + body.slide;
     if (speed == 0)
         return;
     const Span room = roomOf(unit);
@@ -112,25 +92,6 @@ void Motion::fall(Unit& unit) {
     unit.place.height = 0;
     unit.body.rise = 0;
     world_.show(Cue::Kind::Landing, unit);
-}
-
-// Only next neighbours are looked at, which is enough to loosen a crowd and keeps the cost linear.
-void Motion::spreadOut(Side side) {
-    const auto line = world_.roster.line(side);
-    for (std::size_t first = 0; first < line.size(); ++first) {
-        for (std::size_t second = first + 1; second <= first + kNeighbours && second < line.size(); ++second) {
-            Unit& one = *line[first];
-            Unit& other = *line[second];
-            const float apart = other.place.depth - one.place.depth;
-            if (other.place.x - one.place.x > kElbowRoom || std::abs(apart) > kDepthRoom ||
-                one.style().flies != other.style().flies)
-                continue;
-            sidestep(one, -directionOf(apart));
-            sidestep(other, directionOf(apart));
-            queue(one, other, 1);
-            queue(other, one, -1);
-        }
-    }
 }
 
 } // namespace tarnvale::battle

@@ -25,7 +25,6 @@ public:
 private:
     void advance(Unit& unit) const;
     void fall(Unit& unit);
-    void spreadOut(Side side);
 
     World& world_;
 };

@@ -47,8 +47,9 @@ constexpr int directionOf(float offset) {
 
 /// What moves a unit. Speeds are units a second.
 struct Body {
-    float walk = 0;  ///< of its own will; set anew every step
-    float slide = 0; ///< from being pushed; dies away
+    float walk = 0;   ///< of its own will; set anew every step
+    float jostle = 0; ///< from making room; the same
+    float slide = 0;  ///< from being pushed; dies away
     float rise = 0;
     float drive = 0; ///< of a dash, a rush or a leap, for `driveTime` seconds
     float driveTime = 0;

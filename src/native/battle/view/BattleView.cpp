@@ -1,33 +1,20 @@
 #include "native/battle/view/BattleView.h"
 
 #include "engine/action/Actions.h"
-#include "engine/scene/BitmapLabel.h"
 #include "engine/scene/Director.h"
 #include "native/battle/view/CutIn.h"
 #include "native/battle/view/Projection.h"
-
-#include <fmt/core.h>
 
 namespace tarnvale::battle {
 namespace {
 
 using namespace engine;
 
-constexpr std::string_view kNumberFont = "resources/fonts/battle_number.fnt";
-constexpr std::size_t kMostSigns = 60;
-/// Numbers take these places in turn, so that a flurry of them can be read.
-constexpr Vec2 kNumberPlaces[] = {{0, 14}, {52, 40}, {-50, 26}, {22, 66}, {-26, 52}};
-/// What the player's troops suffer is the least of his worries.
-constexpr float kMinorNumber = 0.7f;
 constexpr float kStructureStature = 170;
 
 /// The way is pointed out when the hero has further than this to go, and no enemy is nearer.
 constexpr float kFarOff = 350;
 constexpr Vec2 kSignpostPlace{330, 290};
-
-bool isBlow(Cue::Kind kind) {
-    return kind == Cue::Kind::Hit || kind == Cue::Kind::Crit || kind == Cue::Kind::Blocked;
-}
 
 } // namespace
 
@@ -122,28 +109,12 @@ void BattleView::play(const Cue& cue) {
     UnitView* view = cue.unit ? units_.find(cue.unit->id) : nullptr;
     // A trap gives no sign of itself but its mark on the ground.
     if (view || cue.kind != Cue::Kind::Warning)
-        scenery_->burst(cue.effect.empty() ? row.effect : cue.effect, point, isBlow(cue.kind) ? cue.facing : 1);
+        scenery_->burst(cue.effect.empty() ? row.effect : cue.effect, point, cue.isBlow() ? cue.facing : 1);
     scenery_->sounds().play(row.sound);
-    if (view && isBlow(cue.kind))
+    if (view && cue.isBlow())
         view->figure().flash();
     if (row.number)
-        floatNumber(cue, row, point + Vec2(0, view ? view->stature() : (cue.unit ? kStructureStature : 0)));
-}
-
-void BattleView::floatNumber(const Cue& cue, const CueRow& row, Vec2 point) {
-    const bool nothingToTell = cue.amount == 0 && row.text.find("{}") != std::string::npos;
-    if (nothingToTell || scenery_->signs().childCount() >= kMostSigns)
-        return;
-    const auto number =
-        scenery_->signs().add<BitmapLabel>(kNumberFont, fmt::format(fmt::runtime(row.text), cue.amount));
-    const bool ours = cue.unit && cue.unit->side == Side::Friend;
-    number->setColor(ours ? row.hurtNumber.value_or(*row.number) : *row.number);
-    number->setPosition(point + kNumberPlaces[std::size_t(numbersFloated_++) % std::size(kNumberPlaces)]);
-    const float size = row.numberScale * (ours && cue.unit->role != Role::Hero ? kMinorNumber : 1);
-    number->setScale(1.6f * size);
-    number->run(act::scaleTo(0.12s, size, Ease::SineOut));
-    number->run(act::moveBy(0.75s, {isBlow(cue.kind) ? 22.f * float(cue.facing) : 0, 70}, Ease::SineOut));
-    number->run(act::sequence({act::delay(0.5s), act::fadeOut(0.25s), act::removeSelf()}));
+        numbers_->show(cue, row, point + Vec2(0, view ? view->stature() : (cue.unit ? kStructureStature : 0)));
 }
 
 } // namespace tarnvale::battle

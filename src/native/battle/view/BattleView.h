@@ -3,6 +3,7 @@
 #include "native/battle/model/Battle.h"
 #include "native/battle/view/DangerMarks.h"
 #include "native/battle/view/Missiles.h"
+#include "native/battle/view/Numbers.h"
 #include "native/battle/view/UnitView.h"
 
 namespace tarnvale::battle {
@@ -27,18 +28,17 @@ private:
     void showBirds(float blend);
     void showTheWay();
     void play(const Cue& cue);
-    void floatNumber(const Cue& cue, const CueRow& row, engine::Vec2 point);
 
     const Battle& battle_;
     Wardrobe wardrobe_;
     engine::Handle<Scenery> scenery_;
     engine::Handle<DangerMarks> marks_;
     engine::Handle<engine::Node> signpost_;
+    engine::Handle<Numbers> numbers_ = scenery_->signs().add<Numbers>();
     engine::Handle<engine::Node> cutIn_;
     NodesById<UnitView> units_;
     NodesById<engine::Skeleton> birds_;
     Missiles missiles_{*scenery_};
-    int numbersFloated_ = 0;
 };
 
 } // namespace tarnvale::battle
