@@ -59,7 +59,8 @@ TEST_F(Controls, APressSwellsANodeAndOnlyAReleaseOnItIsATap) {
 TEST_F(Controls, ASingleEventReturnsToItsRestingScaleAndMayLetTheTouchThrough) {
     onTap(square(), kNoPress, [&] { heard.push_back("beneath"); });
     const auto node = square();
-    WidgetEventObj::registerSingleEvent(*node, {.scaleEx = 0.5f, .swallowState = true, .begCall = note("down"), .endCall = note("up")});
+    WidgetEventObj::registerSingleEvent(
+        *node, {.scaleEx = 0.5f, .swallowState = true, .begCall = note("down"), .endCall = note("up")});
     play("press 100 100\nwait 0.1");
     EXPECT_FLOAT_EQ(node->scale().x, 0.6f);
     play("release 100 100\ndrag 100 100 400 400\nwait 0.1");
@@ -101,7 +102,8 @@ TEST_F(Controls, ADialogIsModalAndSoundsByItsAnswer) {
     play("open ConfirmLayer3 没有邮件\nexpect content 没有邮件\ntap 100 100\nexpect-no Dialog");
     EXPECT_THAT(heard, ElementsAre("closed"));
 
-    play("set pref.PLANTSPEED 9\nopen PlantSpeedLayer\nexpect currentSpeed 235%\nexpect nextSpeed 259%\nexpect money 200");
+    play("set pref.PLANTSPEED 9\nopen PlantSpeedLayer\nexpect currentSpeed 235%\nexpect nextSpeed 259%\nexpect money "
+         "200");
 }
 
 TEST_F(Controls, ThePackageQuestionEndsTheGameForTheNextStartToUpdate) {
@@ -111,7 +113,8 @@ TEST_F(Controls, ThePackageQuestionEndsTheGameForTheNextStartToUpdate) {
 
 TEST_F(Controls, APageTurnsAwayAndBackAndItsCoverGoes) {
     const auto page = square();
-    CommonUtil::pageNextAnim(runningScene(), *page, [&] { heard.push_back("forward"); }, Book::Frontier);
+    CommonUtil::pageNextAnim(
+        runningScene(), *page, [&] { heard.push_back("forward"); }, Book::Frontier);
     play("wait 1.5\nexpect map_inl5.png");
     EXPECT_TRUE(page->isVisible() && heard.empty());
     play("wait 0.1\nexpect-no map_inl5.png");
@@ -139,7 +142,8 @@ TEST_F(Controls, TheScrollBarFollowsAListOfAnyLength) {
 }
 
 TEST_F(Controls, SpeechIsSplitByWidthTypedOutOnceAndScrolledFromEdgeToEdge) {
-    EXPECT_THAT(StringObject::ConvertStrToList({"一二三四五六七八九十百千万"}), ElementsAre("一二三四五六七八九十百千", "万"));
+    EXPECT_THAT(StringObject::ConvertStrToList({"一二三四五六七八九十百千万"}),
+                ElementsAre("一二三四五六七八九十百千", "万"));
     EXPECT_THAT(StringObject::ConvertStrToList({"é关", 20, 21}), ElementsAre("é关", ""));
 
     const auto line = runningScene().add<ClipTextObj>("一二三四五六七八九十", 39);

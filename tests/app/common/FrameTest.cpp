@@ -102,8 +102,10 @@ TEST_F(Frame, TheResourceBarShortensAndCapsItsFigures) {
     const struct {
         const char *setUp, *label, *text;
     } cases[] = {
-        {"set coins 9999", "coinsText", "9999"},           {"set coins 10000", "coinsText", "1万"},
-        {"set silver 900000000000000000", "silverText", "9999万"}, {"set provender 1500", "provenderText", "999"},
+        {"set coins 9999", "coinsText", "9999"},
+        {"set coins 10000", "coinsText", "1万"},
+        {"set silver 900000000000000000", "silverText", "9999万"},
+        {"set provender 1500", "provenderText", "999"},
         {"set pref.vitalityKing true", "energyText", "max"},
     };
     for (const auto& [setUp, label, text] : cases) {

@@ -31,20 +31,29 @@ TEST_F(Purchases, EveryProductGrantsStoresShowsAndReports) {
         const char* checks;
         const char* report;
     } cases[] = {
-        {Product::SmallSilverPack, "check silver 80\ncheck pref.firstDouble5 true\ncheck pref.FirstPayNodeFlag 1\nexpect \"获得80元宝,请查收\"", "REPORT5"},
-        {Product::SmallSilverPack, "check silver 40\ncheck pref.EverytimePayCount 10\nset pref.FirstPayNodeFlag 2", "REPORT5"},
-        {Product::MiddleSilverPack, "check silver 200\ncheck pref.firstDouble10 true\ncheck pref.FirstPayNodeFlag 2", "REPORT10"},
+        {Product::SmallSilverPack,
+         "check silver 80\ncheck pref.firstDouble5 true\ncheck pref.FirstPayNodeFlag 1\nexpect \"获得80元宝,请查收\"",
+         "REPORT5"},
+        {Product::SmallSilverPack, "check silver 40\ncheck pref.EverytimePayCount 10\nset pref.FirstPayNodeFlag 2",
+         "REPORT5"},
+        {Product::MiddleSilverPack, "check silver 200\ncheck pref.firstDouble10 true\ncheck pref.FirstPayNodeFlag 2",
+         "REPORT10"},
         {Product::MiddleSilverPack, "check silver 100\ncheck pref.OnlyOneAppleFlag false", "REPORT10"},
         {Product::LargeSilverPack, "check silver 1000\ncheck pref.OnlyOneAppleFlag true", "REPORT30"},
-        {Product::LargeSilverPack, "check silver 500\ncheck pref.EverytimePayCount 90\ncheck pref.vipGoldNum 0", "REPORT30"},
-        {Product::VitalityPack, "check vitality 90\ncheck pref.firstDouble6 true\nexpect \"获得90体力,请查收\"", "REPORT6"},
+        {Product::LargeSilverPack, "check silver 500\ncheck pref.EverytimePayCount 90\ncheck pref.vipGoldNum 0",
+         "REPORT30"},
+        {Product::VitalityPack, "check vitality 90\ncheck pref.firstDouble6 true\nexpect \"获得90体力,请查收\"",
+         "REPORT6"},
         {Product::VitalityPack, "check vitality 30", "REPORT6"},
-        {Product::SmallLuckyBag, "check coins 188888\ncheck pref.raffleTicketAdv 1\nexpect YanhuaLayer\nuntil \"治疗 lv1\" 2", "REPORT14"},
+        {Product::SmallLuckyBag,
+         "check coins 188888\ncheck pref.raffleTicketAdv 1\nexpect YanhuaLayer\nuntil \"治疗 lv1\" 2", "REPORT14"},
         {Product::BigLuckyBag, "check coins 388888\ncheck pref.raffleTicketAdv 4\nuntil \"赵云 x1\" 5", "REPORT15"},
         {Product::Vip, "check vip 1\nexpect \"获得VIP1特权\"\nset vip 3", "REPORT20"},
         {Product::Vip, "check vip 3", "REPORT20"},
         {Product::UnlimitedVitality, "check pref.vitalityKing true\nexpect \"体力无限开启\"", "REPORT21"},
-        {Product::DailySurprise, "check pref.DaySurpriseNode true\nexpect-asked app.layers.TreasureResultLayer\nuntil \"元宝 x20\" 2", "REPORT1"},
+        {Product::DailySurprise,
+         "check pref.DaySurpriseNode true\nexpect-asked app.layers.TreasureResultLayer\nuntil \"元宝 x20\" 2",
+         "REPORT1"},
     };
     for (const auto& [product, checks, report] : cases) {
         SCOPED_TRACE(int(product));
@@ -85,7 +94,8 @@ TEST_F(Purchases, SilverBoughtSinceVipOneLeadsToTwoAndThree) {
     for (const auto& [vip, bought, pack, vipAfter, boughtAfter] : cases) {
         play(fmt::format("set vip {}\nset pref.vipGoldNum {}\nset pref.vitalityKing false", vip, bought));
         directByRMB(pack);
-        play(fmt::format("check vip {}\ncheck pref.vipGoldNum {}\ncheck pref.vitalityKing {}", vipAfter, boughtAfter, vipAfter == 3));
+        play(fmt::format("check vip {}\ncheck pref.vipGoldNum {}\ncheck pref.vitalityKing {}", vipAfter, boughtAfter,
+                         vipAfter == 3));
     }
 }
 
@@ -109,8 +119,10 @@ TEST_F(Purchases, AnAnswerThatNamesNothingChangesNothing) {
 }
 
 TEST_F(Purchases, AOneTapUpgradeRaisesItsItemToTheTop) {
-    for (const auto& [type, id] : {std::pair{UpgradeType::General, "GW031"}, {UpgradeType::Skill, "S001"},
-                                   {UpgradeType::Troop, "GW001"}, {UpgradeType::Equipment, "ZB003"}})
+    for (const auto& [type, id] : {std::pair{UpgradeType::General, "GW031"},
+                                   {UpgradeType::Skill, "S001"},
+                                   {UpgradeType::Troop, "GW001"},
+                                   {UpgradeType::Equipment, "ZB003"}})
         autoUpgrade({type, id});
     EXPECT_EQ(db().getGreatSoldier("GW031")->getLevel(), 40);
     EXPECT_EQ(db().getSkill("S001").getSkillLevel(), 9);
@@ -163,7 +175,8 @@ TEST_F(Purchases, ABattleTakesVitalityFirstAndProvenderOnlyIfThereIsEnough) {
 
 class PurchasesOnAPhone : public Purchases {
 protected:
-    PurchasesOnAPhone() : Purchases({.platform = "store", .phone = std::make_shared<test::ScriptedPhone>(System::Ios)}) {}
+    PurchasesOnAPhone()
+        : Purchases({.platform = "store", .phone = std::make_shared<test::ScriptedPhone>(System::Ios)}) {}
 
     test::ScriptedPhone& phone() { return static_cast<test::ScriptedPhone&>(*session.options().phone); }
 };
