@@ -21,25 +21,43 @@ refuses() {
         fail "expected one line about \"$words\""
 }
 
-# click_until X Y WORDS: clicks at a point of the window until the game prints the words.
+# start: starts a game, and sets `pid` and `window`.
+start() {
+    "$game" >>"$home/output" 2>&1 &
+    pid=$!
+    window=$(timeout 120 xdotool search --sync --all --onlyvisible --pid "$pid" --name Tarnvale) || fail "no window appeared"
+}
+
+# click_until X Y COMMAND...: clicks at a point of the window until the command succeeds.
 click_until() {
+    local x=$1 y=$2
+    shift 2
     for _ in {1..120}; do
-        xdotool mousemove --window "$window" "$1" "$2" click 1 sleep 0.5
-        grep -q "$3" "$home/output" && return
+        xdotool mousemove --window "$window" "$x" "$y" click 1 sleep 0.5 || true
+        "$@" && return
     done
-    fail "the game never said \"$3\""
+    fail "clicking at $x, $y never led to: $*"
+}
+
+has_ended() {
+    ! kill -0 "$1" 2>/dev/null
 }
 
 refuses "no display" env -u DISPLAY "$game"
 cp "$game" "$home/alone"
 refuses "not been baked" "$home/alone"
 
-"$game" >"$home/output" 2>&1 &
-window=$(timeout 60 xdotool search --sync --onlyvisible --name Tarnvale) || fail "no window appeared"
-# In a window of another shape the picture is scaled and centred, and clicks must follow it.
-xdotool windowsize --sync "$window" 667 600
-click_until 333 300 "seal has been pressed"
+: >"$home/output"
+start
+first=$pid
+for _ in {1..120}; do grep -q "started at" "$home/output" && break || sleep 0.5; done
 
-kill -TERM %%
-wait %% || fail "the game did not end cleanly"
-! grep -q '^error' "$home/output" || fail "the game logged an error"
+# A second game on the same save says so, and ends when its button is clicked. In a window of another shape the
+# picture is scaled and centred, and clicks must follow it.
+start
+xdotool windowsize --sync "$window" 667 600
+click_until 333 384 has_ended "$pid"
+
+kill -TERM "$first"
+wait "$first" || fail "the game did not end cleanly"
+! grep -qE '^error|^tarnvale:|Sanitizer|runtime error' "$home/output" || fail "the game met an error"

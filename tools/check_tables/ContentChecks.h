@@ -1,6 +1,7 @@
-// The rules that the native layer's tables must keep.
+// The rules that the tables must keep.
 #pragma once
 
+#include "app/configs/GameTables.h"
 #include "check_tables/Findings.h"
 #include "native/tables/Tables.h"
 
@@ -10,5 +11,10 @@ namespace check_tables {
 void checkFighters(const tarnvale::Content& content, Findings& findings);
 /// Prices, plants, the calendar, tasks, trophies and mails.
 void checkEconomy(const tarnvale::Content& content, Findings& findings);
+
+/// The draws' pools and the chests.
+void checkPrizes(const tarnvale::AppContent& app, const tarnvale::Content& content, Findings& findings);
+/// All the tables under "app/", and that they agree with the native layer's.
+void checkAppContent(const tarnvale::AppContent& app, const tarnvale::Content& content, Findings& findings);
 
 } // namespace check_tables

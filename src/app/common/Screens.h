@@ -30,6 +30,7 @@ inline constexpr ScreenId<LayerObj> kLoginTalkLayer{"app.layers.LoginTalkLayer"}
 inline constexpr ScreenId<Layer, GuideStep, bool> kNewbieGuideLayer{"app.layers.NewbieGuideLayer"};
 
 // The hub's own pages.
+inline constexpr ScreenId<LayerObj> kSettingsLayer{"app.layers.SettingsLayer"};
 
 // The diary.
 inline constexpr ScreenId<LayerObj> kDiaryLayer{"app.layers.DiaryLayer"};

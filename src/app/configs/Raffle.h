@@ -33,13 +33,27 @@ struct RaffleBand {
     int last;
 };
 
+// The bands of `raffleList`, one to a star.
+inline constexpr RaffleBand kOneStarBand{1, 11};
+inline constexpr RaffleBand kTwoStarBand{12, 21};
+inline constexpr RaffleBand kThreeStarBand{22, 31};
+inline constexpr RaffleBand kFourStarBand{32, 49};
+inline constexpr RaffleBand kFiveStarBand{50, 68};
+inline constexpr int kPityRow = 69;
+
+// Each of the last three holds its generals, then what stands in for a second general of that star in one batch.
+inline constexpr RaffleBand kThreeStarGeneralsBand{22, 30}; ///< Also what the first single and free draws give.
+inline constexpr RaffleBand kThreeStarStandInBand{31, 31};
+inline constexpr RaffleBand kFourStarGeneralsBand{32, 41}; ///< The first ten-draw holds one.
+inline constexpr RaffleBand kFourStarStandInBand{42, 49};
+inline constexpr RaffleBand kFiveStarGeneralsBand{50, 60};
+inline constexpr RaffleBand kBestGemsBand{61, 68}; ///< The first ten-draw holds one, the big lucky bag five.
+
 // The bands of `raffleAdvList`.
 inline constexpr RaffleBand kAdvLowBand{1, 3};
 inline constexpr RaffleBand kAdvMiddleBand{4, 13};
 inline constexpr RaffleBand kAdvGeneralsBand{14, 24};
 inline constexpr int kLuckyBagGeneralRow = 15;
-
-// The bands of `raffleList`.
-inline constexpr RaffleBand kBestGemsBand{61, 68};
+inline constexpr int kAdvPityRow = 25;
 
 } // namespace tarnvale

@@ -58,6 +58,9 @@ std::unique_ptr<Recording::Data> Recording::decode() const {
     if (!startsLikeMp3(data->bytes))
         throw Error("{}: not an MP3 file", file_.string());
 
+    // The library sets its decoder up on first use, and fails when two threads get there together.
+    static std::mutex decoder;
+    const std::lock_guard lock(decoder);
     data->stream.reset(SDL_RWFromConstMem(data->bytes.data(), int(data->bytes.size())));
     if (use_ == Use::Music) {
         data->music.reset(Mix_LoadMUSType_RW(data->stream.get(), MUS_MP3, SDL_FALSE));

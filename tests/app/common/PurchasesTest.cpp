@@ -33,27 +33,32 @@ TEST_F(Purchases, EveryProductGrantsStoresShowsAndReports) {
     } cases[] = {
         {Product::SmallSilverPack,
          "check silver 80\ncheck pref.firstDouble5 true\ncheck pref.FirstPayNodeFlag 1\nexpect \"获得80元宝,请查收\"",
-         "REPORT5"},
+         "yuan=5 channel=2 silver=40"},
         {Product::SmallSilverPack, "check silver 40\ncheck pref.EverytimePayCount 10\nset pref.FirstPayNodeFlag 2",
-         "REPORT5"},
+         "yuan=5 channel=2 silver=40"},
         {Product::MiddleSilverPack, "check silver 200\ncheck pref.firstDouble10 true\ncheck pref.FirstPayNodeFlag 2",
-         "REPORT10"},
-        {Product::MiddleSilverPack, "check silver 100\ncheck pref.OnlyOneAppleFlag false", "REPORT10"},
-        {Product::LargeSilverPack, "check silver 1000\ncheck pref.OnlyOneAppleFlag true", "REPORT30"},
+         "yuan=10 channel=2 silver=100"},
+        {Product::MiddleSilverPack, "check silver 100\ncheck pref.OnlyOneAppleFlag false",
+         "yuan=10 channel=2 silver=100"},
+        {Product::LargeSilverPack, "check silver 1000\ncheck pref.OnlyOneAppleFlag true",
+         "yuan=30 channel=2 silver=500"},
         {Product::LargeSilverPack, "check silver 500\ncheck pref.EverytimePayCount 90\ncheck pref.vipGoldNum 0",
-         "REPORT30"},
+         "yuan=30 channel=2 silver=500"},
         {Product::VitalityPack, "check vitality 90\ncheck pref.firstDouble6 true\nexpect \"获得90体力,请查收\"",
-         "REPORT6"},
-        {Product::VitalityPack, "check vitality 30", "REPORT6"},
+         "yuan=6 channel=2 \"30体力\" count=1 price=1"},
+        {Product::VitalityPack, "check vitality 30", "yuan=6 channel=2 \"30体力\" count=1 price=1"},
         {Product::SmallLuckyBag,
-         "check coins 188888\ncheck pref.raffleTicketAdv 1\nexpect YanhuaLayer\nuntil \"治疗 lv1\" 2", "REPORT14"},
-        {Product::BigLuckyBag, "check coins 388888\ncheck pref.raffleTicketAdv 4\nuntil \"赵云 x1\" 5", "REPORT15"},
-        {Product::Vip, "check vip 1\nexpect \"获得VIP1特权\"\nset vip 3", "REPORT20"},
-        {Product::Vip, "check vip 3", "REPORT20"},
-        {Product::UnlimitedVitality, "check pref.vitalityKing true\nexpect \"体力无限开启\"", "REPORT21"},
+         "check coins 188888\ncheck pref.raffleTicketAdv 1\nexpect YanhuaLayer\nuntil \"治疗 lv1\" 2",
+         "yuan=12 channel=2 \"诚意小福袋\""},
+        {Product::BigLuckyBag, "check coins 388888\ncheck pref.raffleTicketAdv 4\nuntil \"赵云 x1\" 5",
+         "yuan=25 channel=2 \"超值大福袋\""},
+        {Product::Vip, "check vip 1\nexpect \"获得VIP1特权\"\nset vip 3", "yuan=20 channel=2 \"VIP特权\""},
+        {Product::Vip, "check vip 3", "yuan=20 channel=2 \"VIP特权\""},
+        {Product::UnlimitedVitality, "check pref.vitalityKing true\nexpect \"体力无限开启\"",
+         "yuan=20 channel=2 \"体力王\""},
         {Product::DailySurprise,
          "check pref.DaySurpriseNode true\nexpect-asked app.layers.TreasureResultLayer\nuntil \"元宝 x20\" 2",
-         "REPORT1"},
+         "yuan=1 channel=2 \"每日惊喜\""},
     };
     for (const auto& [product, checks, report] : cases) {
         SCOPED_TRACE(int(product));
@@ -141,7 +146,7 @@ TEST_F(Purchases, AChargeIsAllOrNothingAndOnlySilverIsCounted) {
     EXPECT_TRUE(consumption(Currency::Silver, 30, "buy S002"));
     play("check silver 0\ncheck coins 0");
     EXPECT_THAT(reports(), HasSubstr("buy S002"));
-    EXPECT_EQ(DCupTaskManager::getInstance().count(TaskPeriod::PERIOD, TaskEvent::SilverSpent), 30);
+    EXPECT_EQ(DCupTaskManager::getInstance().count(TaskPeriod::Ever, TaskEvent::SilverSpent), 30);
 }
 
 TEST_F(Purchases, WhatIsOwnedAlreadyBecomesCardsOrSilverAndNeverGetsWorse) {
