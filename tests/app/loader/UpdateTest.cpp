@@ -135,11 +135,13 @@ TEST_F(Update, TwoPackagesAreInstalledInOrderAndInUseAtOnce) {
     const std::string other = "resources/UI/diaryLevels/map_inl.png";
     const auto widthOf = [](std::string_view file) { return create<Sprite>(file)->contentSize().width; };
     const Files& files = Files::current();
+    Json tips = parseDocument(files.read("tables/app/loading_tips.json"));
+    std::ranges::fill(tips, "新的提示");
     Json index = parseDocument(files.read("frames.index"));
     index["novelty.png"] = "resources/UI/UI_novelty.plist";
 
     startWith({release("1.98.0", {{picture, files.read(picture)},
-                                  {"tables/app/loading_tips.json", R"(["新的提示"])"},
+                                  {"tables/app/loading_tips.json", tips.dump()},
                                   {"frames.index", index.dump()}}),
                release("1.99.0", {{picture, files.read(other)}})});
     accept();
