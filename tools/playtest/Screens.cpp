@@ -14,6 +14,7 @@ Commands allScreens() {
              assetViewers(),
              battleViewers(),
              shellScreens(),
+             updateScreens(),
          })
         all.merge(group);
     return all;

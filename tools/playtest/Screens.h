@@ -13,6 +13,7 @@ Commands assetViewers();
 /// A story battle and the duel without their controls, on automatic play.
 Commands battleViewers();
 Commands shellScreens();
+Commands updateScreens();
 
 /// The hub if it is there, or else the scene.
 engine::Node& usualHost();

@@ -34,7 +34,8 @@ void formRanks(Unit& left, Unit& right, float room) {
     const auto forwards = float(behind.facing);
     if (const float pace = behind.body.walk * forwards; pace > 0)
         behind.body.walk = forwards * std::clamp(ahead.body.walk * forwards, 0.f, pace);
-    if (behind.ready() && (ahead.place.x - behind.place.x) * forwards < room * kTooClose)
+    const bool rooted = behind.helpless() || (behind.performing() && behind.performance.move->special);
+    if (!rooted && (ahead.place.x - behind.place.x) * forwards < room * kTooClose)
         behind.body.jostle = -forwards * kGivingWay;
 }
 
