@@ -36,6 +36,7 @@ public:
     std::vector<Event> takeEvents() { return std::exchange(world_.events, {}); }
     std::vector<Cue> takeCues() { return std::exchange(world_.cues, {}); }
 
+    const Army& army() const { return army_; }
     const World& world() const { return world_; }
     const Unit& hero() const { return *world_.hero; }
     std::span<const Hazard> hazards() const { return hazards_.all(); }

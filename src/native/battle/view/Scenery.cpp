@@ -14,7 +14,29 @@ constexpr std::size_t kMostEffects = 48;
 
 Scenery::Scenery(const Looks& looks) : looks_(looks), sounds_(looks) {
     sounds_.preload();
+    for (const auto& [kind, cue] : looks.cues)
+        preload(cue.effect);
     everyFrame([this](engine::Seconds elapsed) { sounds_.advance(elapsed); });
+}
+
+void Scenery::preload(const Move& move) {
+    preload(move.effect);
+    for (const Blow& blow : move.blows)
+        for (const std::string* effect : {&blow.effect, &blow.missile, &blow.spark})
+            preload(*effect);
+}
+
+void Scenery::preload(const Fighter& fighter) {
+    for (const Move& move : fighter.style->attacks)
+        preload(move);
+    if (fighter.strike)
+        preload(*fighter.strike);
+}
+
+// The engine keeps a skeleton's files until the scene changes.
+void Scenery::preload(const std::string& effect) {
+    if (!effect.empty() && preloaded_.insert(effect).second)
+        engine::create<engine::Skeleton>(looks_.effect(effect).skeleton);
 }
 
 bool Scenery::isOnScreen(engine::Vec2 point) const {

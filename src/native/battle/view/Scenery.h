@@ -20,6 +20,10 @@ public:
     engine::Node& air() { return *air_; }
     engine::Node& signs() { return *signs_; }
 
+    /// Loads what a move shows, so that the frame in which it is first used does not have to.
+    void preload(const Move& move);
+    void preload(const Fighter& fighter);
+
     bool isOnScreen(engine::Vec2 point) const;
     /// Plays an effect and its sound once, unless nobody would see it.
     void burst(std::string_view effect, engine::Vec2 point, int facing = 1, float size = 1);
@@ -30,12 +34,15 @@ public:
     void setFrozen(bool frozen);
 
 private:
+    void preload(const std::string& effect);
+
     const Looks& looks_;
     Sounds sounds_;
     engine::Handle<engine::Node> ground_ = add<engine::Node>();
     engine::Handle<engine::Node> figures_ = add<engine::Node>();
     engine::Handle<engine::Node> air_ = add<engine::Node>();
     engine::Handle<engine::Node> signs_ = add<engine::Node>();
+    std::set<std::string> preloaded_;
     bool frozen_ = false;
 };
 

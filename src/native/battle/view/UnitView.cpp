@@ -66,6 +66,7 @@ UnitView::UnitView(const Unit& unit, std::string_view skeleton, Scenery& scenery
       figure_(body_->add<Figure>(skeleton, unit)),
       shadow_(scenery.ground().add<Sprite>("battle_shadow.png")) {
     setName(unit.fighter->id);
+    scenery.preload(*unit.fighter);
     figure_->setAnimation("wait", {.loop = true});
     stature_ = std::min(figure_->bounds().top(), 1.2f * kUsualStature) * size_;
     // Both armies field the same troops, so rings, bars and a tint tell them apart.
