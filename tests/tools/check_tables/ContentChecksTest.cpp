@@ -21,6 +21,7 @@ std::string verdict(const std::string& table, std::string_view from, std::string
         Findings findings;
         checkFighters(tables, findings);
         checkEconomy(tables, findings);
+        checkAppContent(tarnvale::AppContent::read(), tables, findings);
         return fmt::to_string(fmt::join(findings.lines(), "\n"));
     } catch (const engine::Error& failure) {
         return failure.what();
@@ -38,6 +39,15 @@ TEST(ContentChecksTest, NamesTheSlipsThatAnEditorMakes) {
         {"plants.json", "\"maxNum\": ", "\"maxNum\": 1", "caps add up to"},
         {"trophies.json", "\"goal\": 80", "\"goal\": 81", "cleared80 cannot be finished"},
         {"daily_tasks.json", "\"id\": \"online\"", "\"id\": \"login\"", "\"login\" is empty or taken"},
+        {"app/levels.json", "\"ZB005\"", "\"ZB006\"", "wear ZB005, which no early level gives"},
+        {"app/levels.json", "蜀道真难", "天府之国", "14.天府之国 needs a title of its own"},
+        {"app/raffle.json", "{\"id\": \"WP001\"", "// ", "raffleList: 68 rows, not 69"},
+        {"app/raffle.json", "WP005", "WP006", "raffleList row 31 must be a prize that exists"},
+        {"generals.json", "赵云", "赵子龙", "raffleAdvList row 15 must be a prize that exists"},
+        {"app/chests.json", "\"probability\": 0.34", "\"probability\": 0.44", "add up to 1.1"},
+        {"app/chests.json", ": 1, \"repeatnum\": 4}]}", ": 1, \"repeatnum\": 1}]}",
+         "type 6 of the VIP chest: a draw may"},
+        {"app/guide.json", "\"id\": 17", "\"id\": 18", "guide chain 16 must end"},
     };
     for (const auto& [table, from, to, message] : slips)
         EXPECT_THAT(verdict(table, from, to), testing::HasSubstr(message));
