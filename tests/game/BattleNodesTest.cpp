@@ -32,6 +32,8 @@ protected:
         session.emplace(Game::Options{.simulation = Simulation{}}, output);
         std::istringstream script("player 阿斗\nset level 14");
         EXPECT_TRUE(playtest::runScript(*session, script, "script", output));
+        Director::current().replaceScene(create<Scene>());
+        session->frame();
         heard.clear();
     }
 
@@ -85,17 +87,17 @@ protected:
 };
 
 TEST_F(BattleNodesTest, TheSameSeedAndCommandsGiveTheSameBattleAtAnyFrameRate) {
-    const auto checksumAt = [&](int rate, bool jumps = true) {
+    const auto checksumAt = [&](int rate, bool summons = true) {
         restart();
         db().player().setSkillId("S001");
         db().player().setCorpsId("GW001");
         const auto node = story("GKA009");
         CombatHero& hero = node->getHero();
         const std::function<void()> commands[] = {[&] { hero.rightTouch(); },
-                                                  [&] { node->addFriend("GW001"); },
+                                                  [&] { summons ? node->addFriend("GW001") : void(); },
                                                   [&] { hero.endTouch(); },
                                                   [&] { hero.attackSkill("S001"); },
-                                                  [&] { jumps ? hero.jump() : void(); },
+                                                  [&] { hero.jump(); },
                                                   [&] { hero.leftTouch(); },
                                                   [&] { hero.setAutoCombat(true, AutoCombatMode::Story); }};
         session->game().step(0s);
@@ -159,7 +161,7 @@ TEST_F(BattleNodesTest, AStoryBattleTellsItsCallersWhatTheyRelyOn) {
     node->getHero().setAutoCombat(true, AutoCombatMode::Story);
     ASSERT_TRUE(until("combatSucceed"));
 
-    EXPECT_EQ(heard.front().name == "moveUpdate" ? heard[1].id : heard.front().id, "RW003001");
+    EXPECT_EQ(all("notifStartTask").front().id, "RW003001");
     EXPECT_EQ(all("notifFinishTask").size(), node->getTaskManager().getTaskList().size());
     EXPECT_TRUE(node->getTaskManager().isFinish());
     EXPECT_THAT(bosses, ElementsAre("武灵"));

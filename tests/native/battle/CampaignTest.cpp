@@ -174,6 +174,11 @@ TEST_F(CampaignTest, AHeroWhoNeverUpgradesIsStoppedByLevelTwenty) {
     EXPECT_GT(level, 5);
 }
 
+TEST_F(CampaignTest, WalkingUpToAChaptersBossAndStandingThereLoses) {
+    for (const int level : {4, 10, 30, 48, 66, 81})
+        EXPECT_EQ(rehearsal.story(intended(level), level, 1, 1, Play::Stubborn).result, Outcome::Result::Lost) << level;
+}
+
 TEST_F(CampaignTest, TheIntendedHeroLevelIsWhatTheLevelsPayFor) {
     Amount exp = 0;
     for (int level = 1; level <= kLevelCount; ++level) {

@@ -15,6 +15,7 @@ constexpr float kSearchRange = 700;
 constexpr float kLastMoment = 0.15f;
 
 constexpr float kGuardRange = 420;
+constexpr float kSally = 600; ///< how far from a post he goes to meet a foe
 constexpr float kArrived = 30;
 constexpr float kJumpLead = 0.35f; ///< seconds from leaving the ground to the top of a jump
 constexpr float kRequestInterval = 0.4f;
@@ -96,12 +97,15 @@ const Unit* Autopilot::chooseFoe() const {
         if (threat || prize->role == Role::Ward)
             return threat;
     }
+    if (world_.orders.stays)
+        return roster.nearest(Side::Enemy, hero().place.x, world_.width, [&](const Unit& foe) {
+            return fights(foe) && std::abs(foe.place.x - *world_.orders.destination) < kSally;
+        });
     // Those who are still far off and on their way are left to come.
-    const bool boundElsewhere = world_.orders.destination && !world_.orders.stays;
     const auto engaged = [&](const Unit& foe) {
         return fights(foe) && (foe.rest > 0 || hero().gapTo(foe) < kGuardRange);
     };
-    return roster.nearest(Side::Enemy, hero().place.x, boundElsewhere ? kGuardRange : world_.width, engaged);
+    return roster.nearest(Side::Enemy, hero().place.x, world_.orders.destination ? kGuardRange : world_.width, engaged);
 }
 
 bool Autopilot::facesThorns(int way) const {

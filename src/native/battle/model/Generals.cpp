@@ -5,7 +5,7 @@ namespace {
 
 constexpr float kBehindHero = 110;
 /// A general further from the hero than this is at his side in a flash when he is called on.
-constexpr float kEarshot = 260;
+constexpr float kEarshot = 140;
 constexpr float kStrikeSight = 800;
 
 } // namespace

@@ -10,6 +10,7 @@ namespace {
 
 using namespace engine;
 
+constexpr int kOverAllElse = 2;
 constexpr float kStructureStature = 170;
 
 /// The way is pointed out when the hero has further than this to go, and no enemy is nearer.
@@ -22,7 +23,7 @@ BattleView::BattleView(const Battle& battle, const Looks& looks, Wardrobe wardro
     : battle_(battle),
       wardrobe_(std::move(wardrobe)),
       scenery_(add<Scenery>(looks)),
-      marks_(scenery_->ground().addChild(create<DangerMarks>(), -2)),
+      marks_(scenery_->ground().addChild(create<DangerMarks>(), kOverAllElse)),
       signpost_(scenery_->signs().add<Node>()) {
     const Action nudge =
         act::sequence({act::moveBy(0.4s, {24, 0}, Ease::SineInOut), act::moveBy(0.4s, {-24, 0}, Ease::SineInOut)});
