@@ -5,12 +5,12 @@
 namespace tarnvale {
 namespace {
 
-EngineSettings engineSettings(const Game::Options& options) {
+EngineSettings engineSettings(const Game::Options& options, const InstalledContent& content) {
     return {.title = "Tarnvale",
             .designSize = config::kDesignSize,
             .narrowest = config::kNarrowestWidth,
             .widest = config::kWidestWidth,
-            .roots = {options.saveFolder / "content", programFolder()},
+            .roots = {content.folder(), programFolder()},
             .searchPaths = {"src/", "res/"},
             .fontFile = "resources/fonts/label.ttf",
             .simulation = options.simulation};
@@ -18,18 +18,41 @@ EngineSettings engineSettings(const Game::Options& options) {
 
 } // namespace
 
-Game::Game(const Options& options) : engine_(engineSettings(options)) {
+Game::Game(const Options& options)
+    : nativeSettings_{.saveFolder = options.saveFolder,
+                      .platform = options.platform,
+                      .version = options.version,
+                      .phone = options.phone},
+      content_(options.saveFolder, options.version),
+      engine_(engineSettings(options, content_)) {
+    start(options.updates);
+}
+
+void Game::start(const UpdateSettings& updates) {
     try {
-        native_.emplace(NativeSettings{.saveFolder = options.saveFolder,
-                                       .platform = options.platform,
-                                       .version = options.version,
-                                       .phone = options.phone});
+        load(updates);
+    } catch (const std::exception& failure) {
+        if (!content_.discard(failure.what()))
+            throw;
+        load(updates);
+    }
+}
+
+void Game::load(const UpdateSettings& updates) {
+    app_.reset();
+    native_.reset();
+    engine_.forgetResources();
+    content_.markLoaded();
+    try {
+        native_.emplace(nativeSettings_);
     } catch (const SaveError& failure) {
         log::warning("the save cannot be used: {}", failure.what());
         saveTrouble_ = failure.trouble();
         return;
     }
-    app_.emplace();
+    // Only now is it certain that no other game is at work in this folder.
+    content_.clearStaging();
+    app_.emplace(updates);
 }
 
 // The nodes go first, while everything that they use is still there.
@@ -38,9 +61,19 @@ Game::~Game() {
 }
 
 void Game::step(Seconds elapsed) {
-    engine_.step(elapsed);
+    try {
+        engine_.step(elapsed);
+    } catch (const std::exception& failure) {
+        // A downloaded layout that does not fit the program would end every run in the same place.
+        content_.discard(failure.what());
+        throw;
+    }
     if (native_)
         native_->endFrame();
+    if (app_ && app().reloading) {
+        start(UpdateSettings{});
+        return step(Seconds::zero());
+    }
     tellSaveTrouble();
 }
 

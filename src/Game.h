@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/App.h"
+#include "app/loader/InstalledContent.h"
 #include "config.h"
 #include "engine/Engine.h"
 #include "native/Native.h"
@@ -18,6 +19,7 @@ public:
         std::string platform{config::kPlatform};
         std::string version{config::kVersion};
         std::shared_ptr<Phone> phone;
+        UpdateSettings updates{std::string(config::kUpdateServer), std::string(config::kUpdatePublicKey)};
     };
 
     /// Asks for the first scene; when the save cannot be used, that only says why. Throws `engine::Error` when the
@@ -33,8 +35,12 @@ public:
     engine::Engine& engine() { return engine_; }
 
 private:
+    void start(const UpdateSettings& updates);
+    void load(const UpdateSettings& updates);
     void tellSaveTrouble();
 
+    NativeSettings nativeSettings_;
+    InstalledContent content_;
     engine::Engine engine_;
     std::optional<Native> native_;
     DSpineLoadManager spines_;

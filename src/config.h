@@ -17,6 +17,11 @@ inline constexpr std::string_view kPlatform = "default";
 /// A minor version of 0 marks the reduced first package.
 inline constexpr std::string_view kVersion = VERSION;
 
+/// Where updates come from, and the key that they are signed with (docs/updates.md). With no server the game starts at
+/// once.
+inline constexpr std::string_view kUpdateServer = "";
+inline constexpr std::string_view kUpdatePublicKey = "";
+
 /// Messages up to this level are printed.
 inline constexpr engine::log::Level kOutputLevel = engine::log::Level::Info;
 inline constexpr bool kShowFrameRate = true;

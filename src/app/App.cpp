@@ -1,14 +1,14 @@
 #include "app/App.h"
 
+#include "app/loader/DownLoadLayer.h"
 #include "app/views/LoadingScene.h"
-#include "app/views/WelcomeScene.h"
 
 namespace tarnvale {
 
-App::App() {
+App::App(const UpdateSettings& updates) {
     screens_.add<LoadingScene>(kLoadingScene);
 
-    Director::current().replaceSceneWith(create<WelcomeScene>());
+    Director::current().replaceSceneWith(create<DownLoadLayer>(updates));
 }
 
 } // namespace tarnvale

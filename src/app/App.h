@@ -3,6 +3,7 @@
 #include "app/common/AppState.h"
 #include "app/common/ScreenRegistry.h"
 #include "app/configs/GameTables.h"
+#include "app/loader/UpdateSettings.h"
 #include "app/manager/HeroManager.h"
 
 namespace tarnvale {
@@ -11,7 +12,7 @@ namespace tarnvale {
 class App {
 public:
     /// Fills the registry of screens, and asks for the first scene.
-    App();
+    explicit App(const UpdateSettings& updates);
 
 private:
     GameTables tables_;

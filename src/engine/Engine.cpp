@@ -48,6 +48,12 @@ void Engine::step(Seconds elapsed) {
     director_.step(elapsed);
 }
 
+void Engine::forgetResources() {
+    resources_.removeUnused();
+    spriteFrames_.clear();
+    textures_.removeUnused();
+}
+
 Renderer& Engine::draw() {
     if (!renderer_)
         renderer_.emplace(window(), visibleSize_);

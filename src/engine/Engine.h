@@ -46,6 +46,9 @@ public:
     /// Draws the scene, leaving the frame open to be added to, captured or presented.
     Renderer& draw();
 
+    /// Has every picture and document that no node holds read again when it is next asked for.
+    void forgetResources();
+
     /// A simulation opens its offscreen window only when this is first called.
     Window& window();
 

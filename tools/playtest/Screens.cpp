@@ -13,6 +13,7 @@ Commands allScreens() {
     for (Commands group : {
              assetViewers(),
              shellScreens(),
+             updateScreens(),
          })
         all.merge(group);
     return all;

@@ -18,6 +18,7 @@ engine::Size parseSize(const std::string& text) {
 
 int main(int argc, char** argv) {
     tarnvale::Game::Options options{.simulation = engine::Simulation{}};
+    options.updates.server.clear();
     std::string script, date = "2026-03-02 09:00", size = "1334x750";
 
     CLI::App app("Plays Tarnvale from a script, with no window and as fast as it can. See docs/playtest.md.");
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
     app.add_option("--date", date, "The date and time at the start")->capture_default_str();
     app.add_option("--size", size, "The screen, in pixels")->capture_default_str();
     app.add_option("--version", options.version, "The version that the game takes itself for")->capture_default_str();
+    app.add_option("--update-server", options.updates.server, "The server to ask for updates; none by default");
+    app.add_option("--update-key", options.updates.publicKey, "The public key of its packages, in hexadecimal");
     app.add_option("script", script, "The script, or - for the standard input")->required();
     try {
         app.parse(argc, argv);

@@ -29,6 +29,8 @@ public:
     std::string OpenUrlPath;
     /// The hub, while it exists.
     engine::Handle<Hub> hub;
+    /// Content has been installed: after this frame, everything is read again and the first scene starts anew.
+    bool reloading = false;
     /// The game ends with this frame.
     bool quitting = false;
 

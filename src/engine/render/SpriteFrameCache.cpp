@@ -56,6 +56,11 @@ void SpriteFrameCache::removeUnused() {
     });
 }
 
+void SpriteFrameCache::clear() {
+    sheets_.clear();
+    index_.reset();
+}
+
 SpriteFrameCache::Index& SpriteFrameCache::index() {
     if (index_)
         return *index_;

@@ -23,6 +23,8 @@ public:
     bool hasSheet(std::string_view path) const { return sheets_.contains(path); }
     /// Lets go of every sheet of which no frame is in use.
     void removeUnused();
+    /// Lets go of every sheet and of the index, for when the files have changed.
+    void clear();
 
 private:
     using Index = std::map<std::string, std::string, std::less<>>;

@@ -1,28 +1,12 @@
 #include "engine/render/Window.h"
 
+#include "engine/render/LeakCheck.h"
 #include "engine/system/Error.h"
 
 #include <SDL.h>
 
-// Null unless the program is built with the sanitizers.
-extern "C" [[gnu::weak]] void __lsan_disable();
-extern "C" [[gnu::weak]] void __lsan_enable();
-
 namespace engine {
 namespace {
-
-/// The display's drivers keep a few allocations for good, and are unloaded before a leak check could tell whose
-/// they were. While one of these lives, what is allocated is not checked.
-struct DriverAllocations {
-    DriverAllocations() {
-        if (__lsan_disable)
-            __lsan_disable();
-    }
-    ~DriverAllocations() {
-        if (__lsan_enable)
-            __lsan_enable();
-    }
-};
 
 Size fittedToDesktop(Size size) {
     constexpr float kRoomForDecorations = 0.94f;
@@ -36,7 +20,7 @@ Size fittedToDesktop(Size size) {
 } // namespace
 
 Window::Video::Video(Kind kind) {
-    const DriverAllocations unchecked;
+    const leak_check::Exemption unchecked;
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -59,7 +43,7 @@ Window::Video::~Video() {
 
 Window::Window(Kind kind, const std::string& title, Size size)
     : video_(kind), window_(nullptr, SDL_DestroyWindow), renderer_(nullptr, SDL_DestroyRenderer) {
-    const DriverAllocations unchecked;
+    const leak_check::Exemption unchecked;
     const bool desktop = kind == Kind::Desktop;
     if (desktop)
         size = fittedToDesktop(size);
@@ -79,6 +63,7 @@ Window::Window(Kind kind, const std::string& title, Size size)
     if (info.flags & SDL_RENDERER_SOFTWARE)
         throw Error("the display has no usable OpenGL renderer");
     SDL_StopTextInput();
+    leak_check::keepLibrariesLoaded();
 }
 
 Size Window::size() const {

@@ -5,6 +5,9 @@ namespace {
 
 tarnvale::Game::Options simulated(tarnvale::Game::Options options) {
     options.simulation = options.simulation.value_or(engine::Simulation{});
+    // A test asks only a server of its own.
+    if (options.updates.server == tarnvale::config::kUpdateServer)
+        options.updates.server.clear();
     return options;
 }
 
