@@ -43,6 +43,7 @@ inline constexpr ScreenId<LayerObj> kDiaryLayer{"app.layers.DiaryLayer"};
 inline constexpr ScreenId<LayerObj> kStoreLayer{"app.layers.StoreLayer"};
 inline constexpr ScreenId<LayerObj> kVitvlityKingLayer{"app.layers.VitvlityKingLayer"};
 inline constexpr ScreenId<LayerObj> kVIP1Layer{"app.layers.VIP1Layer"};
+inline constexpr ScreenId<LayerObj> kTaskLayer{"app.layers.TaskLayer"};
 
 // The side modes.
 inline constexpr ScreenId<LayerObj> kPlantsGardenLayer{"app.layers.PlantsGardenLayer"};
