@@ -1,7 +1,7 @@
 #include "app/App.h"
 
-#include "app/loader/DownLoadLayer.h"
 #include "app/layers/hub/SettingsLayer.h"
+#include "app/loader/DownLoadLayer.h"
 #include "app/views/LoadingScene.h"
 
 namespace tarnvale {

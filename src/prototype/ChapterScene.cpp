@@ -19,10 +19,8 @@ constexpr int kLabelZ = 10;
 
 /// The buttons that have no page to open, and what they say instead.
 constexpr std::pair<std::string_view, const char*> kLabelButtons[] = {
-    {"help_sprite", "弹出帮助界面"},
-    {"money_man", "弹出礼包《土豪礼包界面》"},
-    {"button_equip", "装备接口"},
-    {"button_skill", "技能接口"},
+    {"help_sprite", "弹出帮助界面"}, {"money_man", "弹出礼包《土豪礼包界面》"},
+    {"button_equip", "装备接口"},    {"button_skill", "技能接口"},
     {"button_soldier", "兵种接口"},
 };
 

@@ -1,7 +1,7 @@
+#include "prototype/Transitions.h"
 #include "app/common/Screens.h"
 #include "engine/render/Image.h"
 #include "engine/system/TemporaryFolder.h"
-#include "prototype/Transitions.h"
 #include "prototype/packageTransitionSceneObj.h"
 #include "support/game/GameTest.h"
 

@@ -23,12 +23,11 @@ void planLayouts(Plan& plan, std::shared_ptr<const Typeface> labelTypeface) {
         if (LayoutExpander::isShared(source))
             continue;
         // Checked in every bake, changed or not, since a picture that it names may have gone.
-        plan.addFile(source, bakedPath(source),
-                     [&plan, expander, checker, source] {
-                         const engine::Json layout = expander->flatten(plan.sources().readJson(source));
-                         checker->check(layout);
-                         return readyMade(engine::encodeDocument(layout));
-                     });
+        plan.addFile(source, bakedPath(source), [&plan, expander, checker, source] {
+            const engine::Json layout = expander->flatten(plan.sources().readJson(source));
+            checker->check(layout);
+            return readyMade(engine::encodeDocument(layout));
+        });
     }
 }
 
