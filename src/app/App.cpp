@@ -7,8 +7,8 @@
 namespace tarnvale {
 
 App::App(const UpdateSettings& updates) {
-    screens_.add<LoadingScene>(kLoadingScene);
     registerSettingsScreens(screens_);
+    screens_.add<LoadingScene>(kLoadingScene);
 
     Director::current().replaceSceneWith(create<DownLoadLayer>(updates));
 }
