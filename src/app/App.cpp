@@ -1,11 +1,13 @@
 #include "app/App.h"
 
+#include "app/layers/hub/SettingsLayer.h"
 #include "app/loader/DownLoadLayer.h"
 #include "app/views/LoadingScene.h"
 
 namespace tarnvale {
 
 App::App(const UpdateSettings& updates) {
+    registerSettingsScreens(screens_);
     screens_.add<LoadingScene>(kLoadingScene);
 
     Director::current().replaceSceneWith(create<DownLoadLayer>(updates));

@@ -13,6 +13,8 @@ Commands allScreens() {
     for (Commands group : {
              assetViewers(),
              battleViewers(),
+             prototypeScreens(),
+             settingsScreens(),
              shellScreens(),
              updateScreens(),
          })

@@ -12,6 +12,8 @@ namespace playtest {
 Commands assetViewers();
 /// A story battle and the duel without their controls, on automatic play.
 Commands battleViewers();
+Commands prototypeScreens();
+Commands settingsScreens();
 Commands shellScreens();
 Commands updateScreens();
 
