@@ -1,12 +1,14 @@
 #include "app/App.h"
 
 #include "app/loader/DownLoadLayer.h"
+#include "app/views/GameMainScene.h"
 #include "app/views/LoadingScene.h"
 
 namespace tarnvale {
 
 App::App(const UpdateSettings& updates) {
     screens_.add<LoadingScene>(kLoadingScene);
+    screens_.add<GameMainScene>(kGameMainScene);
 
     Director::current().replaceSceneWith(create<DownLoadLayer>(updates));
 }

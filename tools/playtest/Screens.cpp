@@ -13,6 +13,7 @@ Commands allScreens() {
     for (Commands group : {
              assetViewers(),
              shellScreens(),
+             hubScreens(),
              updateScreens(),
          })
         all.merge(group);

@@ -11,6 +11,7 @@ namespace playtest {
 /// Screens for looking at one asset: a layout, a particle effect, a figure.
 Commands assetViewers();
 Commands shellScreens();
+Commands hubScreens();
 Commands updateScreens();
 
 /// The hub if it is there, or else the scene.
