@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/layers/hub/SettingsLayer.h"
 #include "app/loader/DownLoadLayer.h"
 #include "app/views/GameMainScene.h"
 #include "app/views/LoadingScene.h"
@@ -7,6 +8,7 @@
 namespace tarnvale {
 
 App::App(const UpdateSettings& updates) {
+    registerSettingsScreens(screens_);
     screens_.add<LoadingScene>(kLoadingScene);
     screens_.add<GameMainScene>(kGameMainScene);
 

@@ -12,6 +12,8 @@ Commands allScreens() {
     Commands all;
     for (Commands group : {
              assetViewers(),
+             prototypeScreens(),
+             settingsScreens(),
              shellScreens(),
              hubScreens(),
              updateScreens(),

@@ -10,6 +10,8 @@ namespace playtest {
 
 /// Screens for looking at one asset: a layout, a particle effect, a figure.
 Commands assetViewers();
+Commands prototypeScreens();
+Commands settingsScreens();
 Commands shellScreens();
 Commands hubScreens();
 Commands updateScreens();
