@@ -2,6 +2,7 @@
 
 #include "app/layers/hub/SettingsLayer.h"
 #include "app/loader/DownLoadLayer.h"
+#include "app/views/GameMainScene.h"
 #include "app/views/LoadingScene.h"
 
 namespace tarnvale {
@@ -9,6 +10,7 @@ namespace tarnvale {
 App::App(const UpdateSettings& updates) {
     registerSettingsScreens(screens_);
     screens_.add<LoadingScene>(kLoadingScene);
+    screens_.add<GameMainScene>(kGameMainScene);
 
     Director::current().replaceSceneWith(create<DownLoadLayer>(updates));
 }

@@ -16,6 +16,7 @@ Commands allScreens() {
              prototypeScreens(),
              settingsScreens(),
              shellScreens(),
+             hubScreens(),
              updateScreens(),
          })
         all.merge(group);

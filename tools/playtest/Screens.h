@@ -15,6 +15,7 @@ Commands battleViewers();
 Commands prototypeScreens();
 Commands settingsScreens();
 Commands shellScreens();
+Commands hubScreens();
 Commands updateScreens();
 
 /// The hub if it is there, or else the scene.
