@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/layers/opening/OpeningScreens.h"
 #include "app/loader/DownLoadLayer.h"
 #include "app/views/LoadingScene.h"
 
@@ -7,6 +8,7 @@ namespace tarnvale {
 
 App::App(const UpdateSettings& updates) {
     screens_.add<LoadingScene>(kLoadingScene);
+    addOpeningScreens(screens_);
 
     Director::current().replaceSceneWith(create<DownLoadLayer>(updates));
 }

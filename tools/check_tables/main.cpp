@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
         const tarnvale::Tables tables;
         check_tables::checkFighters(tables, findings);
         check_tables::checkEconomy(tables, findings);
+        check_tables::checkOpening(findings);
         check_tables::checkAppContent(tarnvale::AppContent::read(), tables, findings);
     } catch (const std::exception& failure) {
         findings.require(false, "{}", failure.what());

@@ -12,6 +12,7 @@ Commands allScreens() {
     Commands all;
     for (Commands group : {
              assetViewers(),
+             openingScreens(),
              shellScreens(),
              updateScreens(),
          })

@@ -10,6 +10,7 @@ namespace playtest {
 
 /// Screens for looking at one asset: a layout, a particle effect, a figure.
 Commands assetViewers();
+Commands openingScreens();
 Commands shellScreens();
 Commands updateScreens();
 

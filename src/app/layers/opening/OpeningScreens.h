@@ -1,0 +1,9 @@
+#pragma once
+
+#include "app/common/ScreenRegistry.h"
+
+namespace tarnvale {
+
+void addOpeningScreens(ScreenRegistry& screens);
+
+} // namespace tarnvale
