@@ -25,6 +25,7 @@ void WelcomeScene::onExit() {
 void WelcomeScene::EnterGame() {
     db().updateDB();
     if (isFirst()) {
+        loadOpaquePicture("resources/UI/UI_gameMainbg.png");
         createLoginTalk();
         prefs().setInteger(kBattleResultKey, int(BattleResult::None));
     } else {

@@ -134,6 +134,7 @@ void OpeningTalk::createSpine(const std::string& monsterId, int percent) {
         return;
     figure->setPosition({placeOf(percent), kGroundShare * screenCentre().y});
     figure->setAnimation("wait", {.loop = true});
+    figure->addChild(create<Sprite>("loginTalk_shadow.png"), -1);
     if (percent >= kMiddlePercent)
         figure->setScale({-1, 1});
     if (monsterId.ends_with("_Shadow"))
