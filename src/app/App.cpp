@@ -2,6 +2,7 @@
 
 #include "app/layers/opening/OpeningScreens.h"
 #include "app/loader/DownLoadLayer.h"
+#include "app/views/GameMainScene.h"
 #include "app/views/LoadingScene.h"
 
 namespace tarnvale {
@@ -9,6 +10,7 @@ namespace tarnvale {
 App::App(const UpdateSettings& updates) {
     screens_.add<LoadingScene>(kLoadingScene);
     addOpeningScreens(screens_);
+    screens_.add<GameMainScene>(kGameMainScene);
 
     Director::current().replaceSceneWith(create<DownLoadLayer>(updates));
 }

@@ -1,4 +1,6 @@
+#include "app/configs/TownTalkLines.h"
 #include "check_tables/ContentChecks.h"
+#include "engine/system/Utf8.h"
 
 #include "native/rules/Ids.h"
 
@@ -105,6 +107,22 @@ void checkProvenderTalk(const AppContent& app, const Content& content, Findings&
     }
 }
 
+void checkTownTalk(const AppContent&, const Content& content, Findings& findings) {
+    constexpr int kTownTips = 16;
+    const TownTalkLines talk = TownTalkLines::read();
+    const auto checkLines = [&](std::string_view name, const Table<std::string>& lines, int count) {
+        findings.requireCount(name, lines.size(), count);
+        for (const std::string& line : lines)
+            findings.require(!line.empty() && std::ssize(engine::utf8::decode(line)) <= TownTalkLines::kLongest,
+                             "\"{}\" does not suit the hub's bubble", line);
+    };
+    checkLines("randomTalk", talk.randomTalk, kTownTips);
+    for (const auto& [id, lines] : talk.mainTownTalk)
+        checkLines(id, lines, kRemarkCount);
+    for (const GeneralRow& general : content.generals)
+        findings.require(talk.mainTownTalk.contains(general.id), "{} has nothing to say on the hub", general.id);
+}
+
 void checkChain(int number, const GuideChain& chain, Findings& findings) {
     std::set<GuideType> types;
     for (const GuideStep& step : chain) {
@@ -145,8 +163,8 @@ void checkLoading(const AppContent& app, const Content&, Findings& findings) {
 } // namespace
 
 void checkAppContent(const AppContent& app, const Content& content, Findings& findings) {
-    for (const auto check :
-         {checkLevels, checkStore, checkPrizes, checkRoster, checkProvenderTalk, checkGuide, checkLoading})
+    for (const auto check : {checkLevels, checkStore, checkPrizes, checkRoster, checkProvenderTalk, checkTownTalk,
+                             checkGuide, checkLoading})
         check(app, content, findings);
 }
 

@@ -1,3 +1,4 @@
+#include "app/common/AppState.h"
 #include "app/common/Screens.h"
 #include "playtest/Commands.h"
 
@@ -134,7 +135,7 @@ void makePlayer(Session& session, Words& words) {
         throw Error("the save has a player already");
     createGuidedPlayer(words.text());
     goToHub();
-    if (!session.runUntil([] { return ScreenRegistry::current().wasAskedFor(kGameMainScene.path); }, 30s))
+    if (!session.runUntil([] { return app().hub && app().hub.as<Node>()->isOnStage(); }, 30s))
         throw Error("the loading screen does not end");
 }
 

@@ -14,6 +14,7 @@ Commands allScreens() {
              assetViewers(),
              openingScreens(),
              shellScreens(),
+             hubScreens(),
              updateScreens(),
          })
         all.merge(group);

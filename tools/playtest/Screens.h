@@ -12,6 +12,7 @@ namespace playtest {
 Commands assetViewers();
 Commands openingScreens();
 Commands shellScreens();
+Commands hubScreens();
 Commands updateScreens();
 
 /// The hub if it is there, or else the scene.

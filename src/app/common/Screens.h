@@ -38,15 +38,36 @@ inline constexpr ScreenId<LayerObj> kDiaryLayer{"app.layers.DiaryLayer"};
 // The battle.
 
 // The hero's development.
+inline constexpr ScreenId<LayerObj> kRolSettingLayer{"app.layers.RolSettingLayer"};
+inline constexpr ScreenId<LayerObj> kEquipSettingLayer{"app.layers.EquipSettingLayer"};
+inline constexpr ScreenId<LayerObj> kSkillLayerA{"app.layers.SkillLayerA"};
+inline constexpr ScreenId<LayerObj> kCorpsLayerA{"app.layers.CorpsLayerA"};
+inline constexpr ScreenId<LayerObj> kGreatSoldierLayer{"app.layers.GreatSoldierLayer"};
+inline constexpr ScreenId<LayerObj> kGemSettingLayer{"app.layers.GemSettingLayer"};
+inline constexpr ScreenId<LayerObj> kHandbookLayer{"app.layers.HandbookLayer"};
+inline constexpr ScreenId<LayerObj> kMyStrong{"app.layers.MyStrong"};
 
 // The shop and the rewards.
 inline constexpr ScreenId<LayerObj> kStoreLayer{"app.layers.StoreLayer"};
 inline constexpr ScreenId<LayerObj> kVitvlityKingLayer{"app.layers.VitvlityKingLayer"};
 inline constexpr ScreenId<LayerObj> kVIP1Layer{"app.layers.VIP1Layer"};
+inline constexpr ScreenId<LayerObj> kRewardsAllLayer{"app.layers.RewardsAllLayer"};
+inline constexpr ScreenId<LayerObj> kTaskLayer{"app.layers.TaskLayer"};
+inline constexpr ScreenId<LayerObj> kTrophyLayer{"app.layers.TrophyLayer"};
+inline constexpr ScreenId<LayerObj> kMailLayer{"app.layers.MailLayer"};
+/// The hub's entry popups. Each calls the hub's `refresh` as it closes.
+inline constexpr ScreenId<LayerObj> kContinuousLogLayer{"app.layers.ContinuousLogLayer"};
+inline constexpr ScreenId<LayerObj> kActivityLayer{"app.layers.ActivityLayer"};
+inline constexpr ScreenId<LayerObj> kActivityLayer1{"app.layers.ActivityLayer1"};
+inline constexpr ScreenId<LayerObj> kActivityLayer2{"app.layers.ActivityLayer2"};
+inline constexpr ScreenId<LayerObj> kActivityLayer3{"app.layers.ActivityLayer3"};
+inline constexpr ScreenId<LayerObj> kActivityLayer5{"app.layers.ActivityLayer5"};
+inline constexpr ScreenId<LayerObj> kActivityLayer6{"app.layers.ActivityLayer6"};
 
 // The side modes.
 inline constexpr ScreenId<LayerObj> kPlantsGardenLayer{"app.layers.PlantsGardenLayer"};
 inline constexpr ScreenId<LayerObj> kTrialsLayer{"app.layers.TrialsLayer"};
+inline constexpr ScreenId<LayerObj> kTreasureAllLayer{"app.layers.TreasureAllLayer"};
 /// From the prizes to show.
 inline constexpr ScreenId<LayerObj, std::vector<RaffleRow>> kTreasureResultLayer{"app.layers.TreasureResultLayer"};
 

@@ -45,6 +45,23 @@ inline constexpr std::string_view kRaffleTicketKey = "raffleTicket";
 inline constexpr std::string_view kRaffleTicketAdvKey = "raffleTicketAdv";
 inline constexpr std::string_view kPlantSpeedKey = "PLANTSPEED";
 
+/// Today's free normal draw has not been used; true when absent.
+inline constexpr std::string_view kFreeDrawKey = "dayFirstTreasure";
+inline constexpr std::string_view kLoginDayKey = "daysNum"; ///< The days played, from 1.
+
+// Today's two stamina mails, each a `StaminaGift`.
+inline constexpr std::string_view kNoonMailKey = "isGetMoon";
+inline constexpr std::string_view kEveningMailKey = "isGetNight";
+enum class StaminaGift { Due = 1, Given = 2 };
+
+// The player has ticked the box that stops an entry popup: `ActivityLayer`, `ActivityLayer1` and so on.
+inline constexpr std::string_view kActivityOffKey = "off";
+inline constexpr std::string_view kActivity1OffKey = "off1";
+inline constexpr std::string_view kActivity2OffKey = "off2";
+inline constexpr std::string_view kActivity3OffKey = "off3";
+inline constexpr std::string_view kActivity5OffKey = "off5";
+inline constexpr std::string_view kActivity6OffKey = "off6";
+
 // The guide's progress.
 inline constexpr std::string_view kGuideCountKey = "GuideCount";    ///< The main chain that is due.
 inline constexpr std::string_view kTrialsLessonKey = "Practice";    ///< Done.

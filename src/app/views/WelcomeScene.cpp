@@ -1,5 +1,6 @@
 #include "app/views/WelcomeScene.h"
 
+#include "app/common/Hub.h"
 #include "app/common/Screens.h"
 #include "app/common/Version.h"
 #include "engine/render/Font.h"
@@ -25,7 +26,7 @@ void WelcomeScene::onExit() {
 void WelcomeScene::EnterGame() {
     db().updateDB();
     if (isFirst()) {
-        loadOpaquePicture("resources/UI/UI_gameMainbg.png");
+        loadOpaquePicture(kHubBackground);
         createLoginTalk();
         prefs().setInteger(kBattleResultKey, int(BattleResult::None));
     } else {

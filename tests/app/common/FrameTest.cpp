@@ -17,6 +17,10 @@ struct NotingHub : Layer, Hub {
     void addHero() override { calls.push_back("addHero"); }
     void addSoldier() override { calls.push_back("addSoldier"); }
     void fistCreateSoldier() override { calls.push_back("fistCreateSoldier"); }
+    void changeGreatSoldier(std::optional<std::string>) override { calls.push_back("changeGreatSoldier"); }
+    void setBattleSoldierId(std::string) override { calls.push_back("setBattleSoldierId"); }
+    void heroPose() override { calls.push_back("heroPose"); }
+    void mailAction() override { calls.push_back("mailAction"); }
     void openShop() override { calls.push_back("openShop"); }
     void openPlant() override { calls.push_back("openPlant"); }
     Calls& calls;
