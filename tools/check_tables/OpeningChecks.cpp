@@ -39,7 +39,8 @@ void checkNames(Findings& findings) {
 void checkOpening(Findings& findings) {
     checkTalk(findings);
     checkNames(findings);
-    findings.require(barrage().size() > 0, "barrage: there are no comments");
+    // From the twentieth on, a comment could wait longer than all of them have to cross.
+    findings.require(barrage().size() > 0 && barrage().size() < 20, "barrage: it takes 1 to 19 comments");
 }
 
 } // namespace check_tables

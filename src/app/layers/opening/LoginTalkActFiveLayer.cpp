@@ -1,5 +1,6 @@
 #include "app/layers/opening/LoginTalkActFiveLayer.h"
 
+#include "app/common/Hub.h"
 #include "engine/render/SpriteFrameCache.h"
 
 namespace tarnvale {
@@ -15,7 +16,7 @@ constexpr Seconds kOpening = 0.75s;
 
 void LoginTalkActFiveLayer::onCreate() {
     SpriteFrameCache::current().addSheet("resources/UI/UI_loginTalk.plist");
-    loadOpaquePicture("resources/UI/UI_gameMainbg.png");
+    loadOpaquePicture(kHubBackground);
     loadLayout("resources/csb/LoginTalkEyeLayer.csb");
 
     std::vector<std::string> pictures;
