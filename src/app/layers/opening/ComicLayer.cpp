@@ -107,8 +107,10 @@ Action ComicLayer::strikeFirstPanel() {
 
 Action ComicLayer::slamDown(std::string_view panelName) {
     const auto panel = require(panelName);
+    const Vec2 place = panel->position();
+    panel->setPosition(panel->parent()->contentSize().centre());
     panel->setScale(kEntranceScale);
-    return perform(panel, time, act::sequence({act::show(), act::scaleTo(time, 1, Ease::In)}));
+    return perform(panel, time, act::spawn({act::show(), act::scaleTo(time, 1, Ease::In), act::moveTo(time, place)}));
 }
 
 Action ComicLayer::slideIn(std::string_view panelName, From from, Seconds duration) {
