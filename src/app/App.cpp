@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/layers/hub/SettingsLayer.h"
 #include "app/layers/opening/OpeningScreens.h"
 #include "app/loader/DownLoadLayer.h"
 #include "app/views/GameMainScene.h"
@@ -8,6 +9,7 @@
 namespace tarnvale {
 
 App::App(const UpdateSettings& updates) {
+    registerSettingsScreens(screens_);
     screens_.add<LoadingScene>(kLoadingScene);
     addOpeningScreens(screens_);
     screens_.add<GameMainScene>(kGameMainScene);

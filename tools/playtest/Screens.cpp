@@ -13,6 +13,8 @@ Commands allScreens() {
     for (Commands group : {
              assetViewers(),
              openingScreens(),
+             prototypeScreens(),
+             settingsScreens(),
              shellScreens(),
              hubScreens(),
              updateScreens(),

@@ -11,6 +11,8 @@ namespace playtest {
 /// Screens for looking at one asset: a layout, a particle effect, a figure.
 Commands assetViewers();
 Commands openingScreens();
+Commands prototypeScreens();
+Commands settingsScreens();
 Commands shellScreens();
 Commands hubScreens();
 Commands updateScreens();

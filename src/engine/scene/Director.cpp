@@ -21,10 +21,11 @@ void Director::shutDown() {
     destroyDiscarded();
 }
 
-void Director::replaceScene(std::unique_ptr<Scene> scene) {
+void Director::replaceScene(std::unique_ptr<Scene> scene, SceneKeeper keeper) {
     if (next_)
         discard(std::move(next_));
     next_ = std::move(scene);
+    keeper_ = std::move(keeper);
 }
 
 void Director::step(Seconds elapsed) {
@@ -38,7 +39,11 @@ void Director::step(Seconds elapsed) {
     // A scene may ask for the next as it enters.
     while (next_) {
         scene_->leaveStage();
-        discard(std::exchange(scene_, std::move(next_)));
+        auto old = std::exchange(scene_, std::move(next_));
+        if (const SceneKeeper keeper = std::exchange(keeper_, nullptr))
+            keeper(std::move(old));
+        else
+            discard(std::move(old));
         destroyDiscarded();
         scene_->enterStage();
     }

@@ -11,6 +11,9 @@ public:
     /// One frame counts at most this much, so that a stall does not fast-forward the game.
     static constexpr Seconds kLongestFrame = 0.25s;
 
+    /// Takes over a scene that has exited, and may go on drawing it.
+    using SceneKeeper = std::function<void(std::unique_ptr<Scene>)>;
+
     /// Starts with an empty scene.
     explicit Director(Size visibleSize);
     ~Director();
@@ -19,8 +22,8 @@ public:
     Scene& scene() { return *scene_; }
 
     /// Takes effect at the end of the frame: the old scene exits, then the new one enters. Until then no touch
-    /// reaches the old one.
-    void replaceScene(std::unique_ptr<Scene> scene);
+    /// reaches the old one. It is destroyed in between, unless there is a `keeper`.
+    void replaceScene(std::unique_ptr<Scene> scene, SceneKeeper keeper = {});
     /// The same with a new scene that holds `view`.
     template <class T>
     Handle<T> replaceSceneWith(std::unique_ptr<T> view) {
@@ -53,6 +56,7 @@ private:
     std::vector<std::unique_ptr<Node>> discarded_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Scene> next_;
+    SceneKeeper keeper_;
 };
 
 /// The size of the screen in design units.

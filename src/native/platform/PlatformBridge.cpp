@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kActivity = "AppActivity";
 constexpr const char* kIosPayments = "PlatformSDK";
 constexpr const char* kIosApplication = "AppController";
+constexpr const char* kIosSharing = "SharedSDK";
 constexpr int kFreeChannel = 2;
 constexpr int kDownloadPage = 1;
 
@@ -81,6 +82,11 @@ void PlatformBridge::openDownUrl(const std::string& url) {
 void PlatformBridge::moreGame() {
     if (!isFree() && system() == System::Android)
         invoke({kActivity, "moreGame", "()V"});
+}
+
+void PlatformBridge::shareMethod(ShareKind kind, std::function<void()> shared) {
+    const auto callback = answerTo([shared = std::move(shared)](const auto&) { shared(); });
+    invoke({kIosSharing, "shareMethod", "(II)V", {{"sharedType", int(kind)}, {"callback", callback}}});
 }
 
 bool PlatformBridge::invoke(Phone::Call call) {

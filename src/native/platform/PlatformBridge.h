@@ -10,6 +10,9 @@ namespace tarnvale {
 /// What a one-tap upgrade raises.
 enum class UpgradeType { General = 1, Skill = 2, Troop = 3, Equipment = 4 };
 
+/// Where the game is recommended: on QQ, to a WeChat friend, or on the WeChat timeline.
+enum class ShareKind { Qq = 1, Friend = 2, Timeline = 3 };
+
 /// The way to the payment service and the phone's browser; it makes the choice of platform for every caller.
 ///
 /// On the platform "default" and on a Mac everything is free, and the callbacks run before the call returns. A phone's
@@ -40,6 +43,8 @@ public:
     void openDownUrl(const std::string& url);
     /// Android only.
     void moreGame();
+    /// Android and iOS only; `shared` runs when it went through.
+    void shareMethod(ShareKind kind, std::function<void()> shared);
 
     /// Runs the answers that have come in, in their order.
     void deliverAnswers();

@@ -6,6 +6,15 @@
 #include <nlohmann/json.hpp>
 
 namespace bake {
+namespace {
+
+std::string bakedPath(const std::string& source) {
+    if (source.starts_with("layouts/prototype/"))
+        return "test/csb/" + nameWithin(source, "layouts/prototype") + ".csb";
+    return "resources/csb/" + nameWithin(source, "layouts") + ".csb";
+}
+
+} // namespace
 
 void planLayouts(Plan& plan, std::shared_ptr<const Typeface> labelTypeface) {
     const auto expander = std::make_shared<const LayoutExpander>(plan.sources(), plan.problems());
@@ -14,12 +23,11 @@ void planLayouts(Plan& plan, std::shared_ptr<const Typeface> labelTypeface) {
         if (LayoutExpander::isShared(source))
             continue;
         // Checked in every bake, changed or not, since a picture that it names may have gone.
-        plan.addFile(source, "resources/csb/" + nameWithin(source, "layouts") + ".csb",
-                     [&plan, expander, checker, source] {
-                         const engine::Json layout = expander->flatten(plan.sources().readJson(source));
-                         checker->check(layout);
-                         return readyMade(engine::encodeDocument(layout));
-                     });
+        plan.addFile(source, bakedPath(source), [&plan, expander, checker, source] {
+            const engine::Json layout = expander->flatten(plan.sources().readJson(source));
+            checker->check(layout);
+            return readyMade(engine::encodeDocument(layout));
+        });
     }
 }
 

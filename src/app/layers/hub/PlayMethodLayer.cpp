@@ -1,0 +1,39 @@
+#include "app/layers/hub/PlayMethodLayer.h"
+
+#include "app/common/Dialog.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/Panel.h"
+
+#include <fmt/core.h>
+
+namespace tarnvale {
+namespace {
+
+constexpr int kPages = 4;
+constexpr float kPictureWidth = 1334;
+
+/// Appends page `number`, and returns its picture.
+Handle<Sprite> appendPage(PageView& pages, int number) {
+    const Size screen = visibleSize();
+    auto page = create<Panel>(screen);
+    const auto picture = page->add<Sprite>(fmt::format("resources/UI/playMethod/playMethod{}.png", number));
+    picture->setAnchor({0, 0.5f});
+    picture->setPosition(screen.at({0, 0.5f}));
+    picture->setScale(screen.width / kPictureWidth);
+    pages.append(std::move(page));
+    return picture;
+}
+
+} // namespace
+
+void PlayMethodLayer::onCreate() {
+    setZ(Dialog::kZ);
+    shieldTouches();
+
+    const auto pages = loadLayout("resources/csb/PlayMethodLayer.csb")->require<PageView>("PageView");
+    for (int number = 1; number < kPages; ++number)
+        appendPage(*pages, number);
+    onTap(appendPage(*pages, kPages), kNoPress, [this] { removeFromParent(); });
+}
+
+} // namespace tarnvale
