@@ -11,11 +11,12 @@ constexpr Color kWaitingTint{128, 128, 128};
 
 } // namespace
 
-NameEntry::NameEntry(Handle<Node> editNode, std::function<void(const std::string&)> onAccept)
-    : editNode_(std::move(editNode)),
+NameEntry::NameEntry(const Node& layout, std::function<void(const std::string&)> onAccept)
+    : editNode_(layout.require("editNode")),
       editText_(editNode_->require<TextField>("editText")),
       dice_(editNode_->require("dice")),
       sure_(editNode_->require("sure")),
+      toasts_(layout.require("toasts")),
       onAccept_(std::move(onAccept)) {
     WidgetEventObj::registerSingleEvent(*dice_, {.endCall = [this](const Touch&) { rollDice(); }});
     editText_->onEvent([](TextField::Event event) {
@@ -60,7 +61,7 @@ void NameEntry::confirm() {
     if (okPress_ || name.empty())
         return;
     if (SensitiveWord(name, Sensitivewords()))
-        return CommonUtil::showText("角色名称包含非法字符", runningScene());
+        return CommonUtil::showText("角色名称包含非法字符", *toasts_);
 
     okPress_ = true;
     // The panel stays up for a moment, and must go on showing the name that was taken.

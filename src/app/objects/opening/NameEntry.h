@@ -9,8 +9,8 @@ namespace tarnvale {
 /// The panel in the hero's bubble in which the player names him: a text field, a dice and an OK button.
 class NameEntry {
 public:
-    /// `onAccept` is called once, with a name that may be used. The entry must live as long as `editNode`.
-    NameEntry(Handle<Node> editNode, std::function<void(const std::string&)> onAccept);
+    /// `onAccept` is called once, with a name that may be used. The entry must live as long as the talk's `layout`.
+    NameEntry(const Node& layout, std::function<void(const std::string&)> onAccept);
     NameEntry(const NameEntry&) = delete;
     NameEntry& operator=(const NameEntry&) = delete;
 
@@ -29,6 +29,7 @@ private:
     Handle<TextField> editText_;
     Handle<Node> dice_;
     Handle<Node> sure_;
+    Handle<Node> toasts_;
     std::function<void(const std::string&)> onAccept_;
     RandomNames names_ = randomName();
     bool okPress_ = false; ///< A name has been accepted.

@@ -38,7 +38,7 @@ void OpeningTalk::onCreate() {
     talkBk_ = mainNode_->require<Sprite>("talkBk");
     talkIconOriY_ = talkBk_->position().y;
     expressIcon_ = talkBk_->add<Sprite>();
-    nameEntry_.emplace(talkBk_->require("editNode"), [this](const std::string& name) { acceptName(name); });
+    nameEntry_.emplace(*layout, [this](const std::string& name) { acceptName(name); });
 
     using WidgetEventObj::registerSingleEvent;
     registerSingleEvent(*layout->require("speedSprite"), {.endCall = [this](const Touch&) { setSpeed(); }});
