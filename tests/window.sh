@@ -25,7 +25,12 @@ refuses() {
 start() {
     "$game" >>"$home/output" 2>&1 &
     pid=$!
-    window=$(timeout 120 xdotool search --sync --all --onlyvisible --pid "$pid" --name Tarnvale) || fail "no window appeared"
+    await find_window
+}
+
+# A search may also die on one of the windows that SDL opens and closes as it starts.
+find_window() {
+    window=$(xdotool search --all --onlyvisible --pid "$pid" --name Tarnvale 2>/dev/null)
 }
 
 # click_until X Y COMMAND...: clicks at a point of the window until the command succeeds.

@@ -11,7 +11,7 @@ namespace tarnvale {
 App::App(const UpdateSettings& updates) {
     registerSettingsScreens(screens_);
     screens_.add<LoadingScene>(kLoadingScene);
-    addOpeningScreens(screens_);
+    registerOpeningScreens(screens_);
     screens_.add<GameMainScene>(kGameMainScene);
 
     Director::current().replaceSceneWith(create<DownLoadLayer>(updates));

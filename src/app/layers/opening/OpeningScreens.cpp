@@ -5,7 +5,7 @@
 
 namespace tarnvale {
 
-void addOpeningScreens(ScreenRegistry& screens) {
+void registerOpeningScreens(ScreenRegistry& screens) {
     screens.add<LoginTalkLayer>(kLoginTalkLayer);
 }
 

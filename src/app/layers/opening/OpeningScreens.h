@@ -4,6 +4,6 @@
 
 namespace tarnvale {
 
-void addOpeningScreens(ScreenRegistry& screens);
+void registerOpeningScreens(ScreenRegistry& screens);
 
 } // namespace tarnvale
