@@ -10,6 +10,8 @@ namespace {
 constexpr float kScale = 5.f / 6;
 constexpr float kOffScreenMargin = 100;
 constexpr Seconds kWalkTime = 2s;
+/// He falls forward.
+constexpr float kLyingShadowX = 90;
 
 constexpr Size kTapSize{168, 266};
 // From his feet to the tap area's bottom left corner.
@@ -43,6 +45,7 @@ void HubGeneral::showHunger() {
         return;
     const bool fed = player().getProvender() > 0;
     famousMan_->setAnimation(fed ? "wait" : "die", {.loop = fed});
+    shadow_->setX(fed ? 0 : kLyingShadowX);
     famousLayer_->setPosition(post_ + (fed ? kStandingTapOffset : kLyingTapOffset));
 }
 
@@ -53,6 +56,7 @@ bool HubGeneral::replaceFigure(std::string_view id) {
         return false;
     famousMan_ = addChild(std::move(figure));
     famousMan_->setName("famousMan_");
+    shadow_ = famousMan_->addChild(create<Sprite>("hub_shadow.png"), -1);
     famousMan_->setScale({-kScale, kScale});
     return true;
 }

@@ -26,6 +26,7 @@ private:
     Vec2 post_;
     std::function<void()> onTapped_;
     Handle<Skeleton> famousMan_;
+    Handle<Sprite> shadow_;
     Handle<Node> famousLayer_; ///< Where he can be tapped.
 };
 

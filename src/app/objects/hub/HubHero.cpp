@@ -8,7 +8,7 @@ namespace tarnvale {
 namespace {
 
 /// From the top of the figure, whose height depends on what he wears.
-constexpr Vec2 kCrownOffset{4, 22};
+constexpr Vec2 kCrownOffset{4, 10};
 
 } // namespace
 
