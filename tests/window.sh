@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the real game as a player would: in a window, clicked with the mouse. usage: xvfb-run window.sh GAME
+# Runs the real game as a player would: in a window, with mouse and keyboard. usage: xvfb-run window.sh GAME
 set -euo pipefail
 game=$1
 home=$(mktemp -d)
@@ -25,15 +25,20 @@ refuses() {
 start() {
     "$game" >>"$home/output" 2>&1 &
     pid=$!
-    window=$(timeout 120 xdotool search --sync --all --onlyvisible --pid "$pid" --name Tarnvale) || fail "no window appeared"
+    await find_window
+}
+
+# A search may also die on one of the windows that SDL opens and closes as it starts.
+find_window() {
+    window=$(xdotool search --all --onlyvisible --pid "$pid" --name Tarnvale 2>/dev/null)
 }
 
 # click_until X Y COMMAND...: clicks at a point of the window until the command succeeds.
 click_until() {
     local x=$1 y=$2
     shift 2
-    for _ in {1..120}; do
-        xdotool mousemove --window "$window" "$x" "$y" click 1 sleep 0.5 || true
+    for _ in {1..600}; do
+        xdotool mousemove --window "$window" "$x" "$y" click 1 sleep 0.3 || true
         "$@" && return
     done
     fail "clicking at $x, $y never led to: $*"
@@ -43,6 +48,21 @@ has_ended() {
     ! kill -0 "$1" 2>/dev/null
 }
 
+# await COMMAND...: waits until the command succeeds.
+await() {
+    for _ in {1..600}; do "$@" && return || sleep 0.2; done
+    fail "waited in vain for: $*"
+}
+
+has_said() {
+    grep -q "$1" "$home/output"
+}
+
+# In the save's files a value follows its key directly.
+has_saved() {
+    cat "$home"/tarnvale/save.db* | grep -aF "$1$2" >/dev/null
+}
+
 refuses "no display" env -u DISPLAY "$game"
 cp "$game" "$home/alone"
 refuses "not been baked" "$home/alone"
@@ -50,7 +70,23 @@ refuses "not been baked" "$home/alone"
 : >"$home/output"
 start
 first=$pid
-for _ in {1..120}; do grep -q "started at" "$home/output" && break || sleep 0.5; done
+await has_said "started at"
+
+# xdotool types a character that has no key by borrowing one for a moment, which a slow game misses. So 子 and 龙 get
+# keys of their own.
+xkbcomp -w 0 - "$DISPLAY" <<'KEYMAP'
+xkb_keymap {
+    xkb_keycodes { include "evdev" }; xkb_types { include "complete" }; xkb_compat { include "complete" };
+    xkb_symbols { include "pc+us" key <AD01> { [U5B50] }; key <AD02> { [U9F99] }; };
+};
+KEYMAP
+
+# A new player clicks through the opening and types a name over the random one. At half size the game draws faster.
+xdotool windowsize --sync "$window" 667 375
+click_until 560 330 has_said "waiting for the hero's name"
+click_until 341 122 has_said "the name field has the keyboard"
+xdotool key BackSpace BackSpace BackSpace type 子龙
+click_until 453 123 has_saved player.name 子龙
 
 # A second game on the same save says so, and ends when its button is clicked. In a window of another shape the
 # picture is scaled and centred, and clicks must follow it.

@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/layers/hub/SettingsLayer.h"
+#include "app/layers/opening/OpeningScreens.h"
 #include "app/loader/DownLoadLayer.h"
 #include "app/views/GameMainScene.h"
 #include "app/views/LoadingScene.h"
@@ -10,6 +11,7 @@ namespace tarnvale {
 App::App(const UpdateSettings& updates) {
     registerSettingsScreens(screens_);
     screens_.add<LoadingScene>(kLoadingScene);
+    registerOpeningScreens(screens_);
     screens_.add<GameMainScene>(kGameMainScene);
 
     Director::current().replaceSceneWith(create<DownLoadLayer>(updates));

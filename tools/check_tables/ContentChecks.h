@@ -12,6 +12,8 @@ void checkFighters(const tarnvale::Content& content, Findings& findings);
 /// Prices, plants, the calendar, tasks, trophies and mails.
 void checkEconomy(const tarnvale::Content& content, Findings& findings);
 
+/// The opening's talk, and that the dice never offers a forbidden name.
+void checkOpening(Findings& findings);
 /// The draws' pools and the chests.
 void checkPrizes(const tarnvale::AppContent& app, const tarnvale::Content& content, Findings& findings);
 /// All the tables under "app/", and that they agree with the native layer's.

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
         const tarnvale::Tables tables;
         check_tables::checkFighters(tables, findings);
         check_tables::checkEconomy(tables, findings);
+        check_tables::checkOpening(findings);
         check_tables::checkAppContent(tarnvale::AppContent::read(), tables, findings);
         check_tables::checkBattles(tables, tarnvale::battle::BattleContent::read(), findings);
     } catch (const std::exception& failure) {

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "app/common/ScreenRegistry.h"
+
+namespace tarnvale {
+
+void registerOpeningScreens(ScreenRegistry& screens);
+
+} // namespace tarnvale
