@@ -138,6 +138,12 @@ TEST(Refusals, AFaultyLibraryIsBlamedOnceAndNotItsUsers) {
     EXPECT_THAT(bakery.bake().problems, ElementsAre(StartsWith("art/library/trees.svg: line 3: feDropShadow")));
 }
 
+TEST(Refusals, AFigureInALibrary) {
+    const Bakery bakery({{"art/library/cast.svg", "<svg><image id='he' href='figure:guanyu'/></svg>"},
+                         {"art/a.svg", svg(kSquare, "data-use='cast'")}});
+    EXPECT_THAT(bakery.bake().problems, ElementsAre(StartsWith("art/library/cast.svg: line 1: an image")));
+}
+
 TEST(Refusals, Sheets) {
     const Bakery bakery({{"art/mixed.sheet/a.svg", svg(kSquare)},
                          {"art/mixed.sheet/b.svg", svg(kSquare, "data-density='1'")},

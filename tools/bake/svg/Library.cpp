@@ -1,5 +1,7 @@
 #include "bake/svg/Library.h"
 
+#include "engine/system/Error.h"
+
 namespace bake {
 namespace {
 
@@ -23,6 +25,11 @@ Library Library::parse(const std::string& source, const std::string& text) {
     if (source.ends_with(".css"))
         return {.source = source, .rules = StyleRule::parseAll(text)};
     Xml root = Xml::parse(text);
+    root.forEach([](const Xml& element) {
+        if (element.name == "image")
+            throw engine::Error("line {}: an image in a library would not be drawn; put it in a template",
+                                element.line);
+    });
     Library library{source, wordsOf(root.attribute("data-use")), extractStyles(root)};
     addPieces(library, root);
     return library;

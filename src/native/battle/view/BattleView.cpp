@@ -42,15 +42,15 @@ void BattleView::show(float blend, std::span<const Cue> cues) {
     showTheWay();
     for (const Cue& cue : cues)
         play(cue);
-    if (cutIn_)
-        cutIn_->setPosition(fromScreen(visibleSize().at({0.5f, 0.56f})));
     scenery_->setFrozen(battle_.spotlit());
 }
 
 void BattleView::setPaused(bool paused) {
     scenery_->setFrozen(paused || battle_.spotlit());
-    if (cutIn_)
+    if (cutIn_) {
         freeze(*cutIn_, paused);
+        cutIn_->setVisible(!paused);
+    }
 }
 
 void BattleView::showUnits(float blend) {
@@ -104,7 +104,9 @@ void BattleView::play(const Cue& cue) {
     const CueRow& row = looks.cues.at(cue.kind);
     if (cue.kind == Cue::Kind::Spotlight) {
         const Fighter& general = *cue.unit->fighter;
-        cutIn_ = add<CutIn>(general, wardrobe_(general), looks.effect(row.effect), Seconds(Battle::kSpotlight));
+        // On the scene, because parts of the battlefield are drawn in front of this view.
+        cutIn_ = Director::current().scene().add<CutIn>(general, wardrobe_(general), looks.effect(row.effect),
+                                                        Seconds(Battle::kSpotlight));
         return scenery_->sounds().play(looks.effect(row.effect).sound);
     }
     if (!scenery_->isOnScreen(point))

@@ -1,8 +1,8 @@
 #include "native/battle/view/CutIn.h"
 
 #include "engine/action/Actions.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Layer.h"
 
 namespace tarnvale::battle {
 namespace {
@@ -30,10 +30,8 @@ void sweep(Node& node, Vec2 place, int direction, Seconds duration) {
 } // namespace
 
 CutIn::CutIn(const Fighter& general, std::string_view skeleton, const EffectRow& banner, Seconds duration) {
-    // Wider than the screen, which may shake meanwhile.
-    const auto dusk = add<Layer>(kDusk);
-    dusk->setPosition(-dusk->contentSize().centre());
-    dusk->setScale(1.2f);
+    setPosition(visibleSize().at({0.5f, 0.56f}));
+    add<Layer>(kDusk)->setPosition(-position());
     add<Effect>(banner, Effect::Life::Once);
 
     const auto figure = add<Skeleton>(skeleton);
