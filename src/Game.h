@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "native/Native.h"
 #include "native/battle/content/BattleTables.h"
-#include "native/spine/DSpineLoadManager.h"
+#include "native/figures/DSpineLoadManager.h"
 
 namespace tarnvale {
 

@@ -2,8 +2,8 @@
 
 #include "app/configs/GameTables.h"
 #include "engine/system/Log.h"
+#include "native/figures/DSpineLoadManager.h"
 #include "native/platform/DCommon.h"
-#include "native/spine/DSpineLoadManager.h"
 #include "native/tables/Tables.h"
 
 namespace tarnvale {

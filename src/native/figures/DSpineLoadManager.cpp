@@ -1,4 +1,4 @@
-#include "native/spine/DSpineLoadManager.h"
+#include "native/figures/DSpineLoadManager.h"
 
 namespace tarnvale {
 
