@@ -1,0 +1,14 @@
+#include "app/layers/modes/ModesScreens.h"
+
+#include "app/common/Screens.h"
+#include "app/layers/modes/TreasureAllLayer.h"
+#include "app/layers/modes/TreasureResultLayer.h"
+
+namespace tarnvale {
+
+void registerModesScreens(ScreenRegistry& screens) {
+    screens.add<TreasureAllLayer>(kTreasureAllLayer);
+    screens.add<TreasureResultLayer>(kTreasureResultLayer);
+}
+
+} // namespace tarnvale
