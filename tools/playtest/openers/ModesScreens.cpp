@@ -22,6 +22,7 @@ Command drawPage() {
 
 Commands modesScreens() {
     return {
+        {"PlantsGardenLayer", inFrame(kPlantsGardenLayer)},
         {"TreasureAllLayer", inFrame(kTreasureAllLayer)},
         {"TreasureLayer", drawPage<TreasureLayer>()},
         {"TreasureAdvLayer", drawPage<TreasureAdvLayer>()},

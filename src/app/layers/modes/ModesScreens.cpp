@@ -1,6 +1,7 @@
 #include "app/layers/modes/ModesScreens.h"
 
 #include "app/common/Screens.h"
+#include "app/layers/modes/PlantsGardenLayer.h"
 #include "app/layers/modes/TreasureAllLayer.h"
 #include "app/layers/modes/TreasureResultLayer.h"
 
@@ -9,6 +10,7 @@ namespace tarnvale {
 void registerModesScreens(ScreenRegistry& screens) {
     screens.add<TreasureAllLayer>(kTreasureAllLayer);
     screens.add<TreasureResultLayer>(kTreasureResultLayer);
+    screens.add<PlantsGardenLayer>(kPlantsGardenLayer);
 }
 
 } // namespace tarnvale
