@@ -24,6 +24,8 @@ Commands modesScreens() {
     return {
         {"PlantsGardenLayer", inFrame(kPlantsGardenLayer)},
         {"TreasureAllLayer", inFrame(kTreasureAllLayer)},
+        // As the diary opens it: alone in a scene of its own.
+        {"TrialsLayer", [](Session&, Words&) { Director::current().replaceSceneWith(makeScreen(kTrialsLayer)); }},
         {"TreasureLayer", drawPage<TreasureLayer>()},
         {"TreasureAdvLayer", drawPage<TreasureAdvLayer>()},
         // With row numbers of the normal pool, or a sample of each kind of prize.
