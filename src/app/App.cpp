@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/layers/hub/SettingsLayer.h"
+#include "app/layers/modes/ModesScreens.h"
 #include "app/layers/opening/OpeningScreens.h"
 #include "app/loader/DownLoadLayer.h"
 #include "app/views/GameMainScene.h"
@@ -12,6 +13,7 @@ App::App(const UpdateSettings& updates) {
     registerSettingsScreens(screens_);
     screens_.add<LoadingScene>(kLoadingScene);
     registerOpeningScreens(screens_);
+    registerModesScreens(screens_);
     screens_.add<GameMainScene>(kGameMainScene);
 
     Director::current().replaceSceneWith(create<DownLoadLayer>(updates));

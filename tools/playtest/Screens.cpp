@@ -19,6 +19,7 @@ Commands allScreens() {
              shellScreens(),
              hubScreens(),
              updateScreens(),
+             modesScreens(),
          })
         all.merge(group);
     return all;
