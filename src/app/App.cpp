@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/layers/battle/BattleOverlays.h"
 #include "app/layers/hub/SettingsLayer.h"
 #include "app/layers/opening/OpeningScreens.h"
 #include "app/loader/DownLoadLayer.h"
@@ -13,6 +14,7 @@ App::App(const UpdateSettings& updates) {
     screens_.add<LoadingScene>(kLoadingScene);
     registerOpeningScreens(screens_);
     screens_.add<GameMainScene>(kGameMainScene);
+    registerBattleOverlays(screens_);
 
     Director::current().replaceSceneWith(create<DownLoadLayer>(updates));
 }
