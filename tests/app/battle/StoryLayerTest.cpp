@@ -115,8 +115,9 @@ TEST_F(StoryLayerTest, ASpeakerStaysWhereHeFirstStoodAndTheBubbleFollowsTheLine)
     EXPECT_FLOAT_EQ(bubble()->position().x, width() * 0.6f - bubble()->contentSize().width / 2);
 }
 
-TEST_F(StoryLayerTest, AFigureAtTheMiddleFacesLeftAndItsBubbleOpensRight) {
-    open({say("GW034_Shadow", 50, "甲")});
+// The 武灵's id is shorter than a unit's, and his silhouette is still his.
+TEST_F(StoryLayerTest, ASilhouetteAtTheMiddleFacesLeftAndItsBubbleOpensRight) {
+    open({say("GWWL_Shadow", 50, "甲")});
     const Node* figure = playtest::findTarget("Skeleton");
     EXPECT_FLOAT_EQ(figure->scale().x, -1);
     EXPECT_EQ(figure->color(), kBlack);
