@@ -34,8 +34,7 @@ protected:
 
     void open(std::vector<StoryLine> lines) {
         controller = runningScene().add<Controller>();
-        const auto page =
-            runningScene().addChild(create<StoryLayer>(StoryCue{"RW001001"}, Table(std::move(lines))), 1001);
+        page = runningScene().addChild(create<StoryLayer>(StoryCue{"RW001001"}, Table(std::move(lines))), 1001);
         page->addObserver(controller);
         session.frame();
     }
@@ -45,6 +44,7 @@ protected:
     static float width() { return visibleSize().width; }
 
     Handle<Controller> controller;
+    Handle<StoryLayer> page;
 };
 
 TEST_F(StoryLayerTest, TheEndIsToldOnceWithTheTaskAndThePageGoes) {
@@ -52,6 +52,18 @@ TEST_F(StoryLayerTest, TheEndIsToldOnceWithTheTaskAndThePageGoes) {
     play("expect \"甲\"\nuntil \"乙\" 1\nuntil-no StoryLayer 1\nwait 1");
     EXPECT_THAT(controller->ended, testing::ElementsAre("RW001001"));
     EXPECT_FALSE(shown("Skeleton"));
+}
+
+TEST_F(StoryLayerTest, APageWithoutLinesEndsAtOnceAndFreesTheBattle) {
+    open({});
+    play("wait 0.1\nexpect-no StoryLayer");
+    EXPECT_THAT(controller->ended, testing::ElementsAre("RW001001"));
+}
+
+TEST_F(StoryLayerTest, AHurryThatIsNotAPairOfNumbersIsIgnored) {
+    open({say("hero", 30, "一二三四五六七八九十百千", 0.5f), say("GW034", 70, "乙")});
+    page->sendEvent(Observer::storyAccelerate, 2000);
+    play("wait 0.5\nexpect-no \"乙\"\nuntil \"乙\" 1");
 }
 
 // An emote waits as long as the line before it, and the first line waits its own time.

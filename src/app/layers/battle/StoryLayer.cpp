@@ -27,9 +27,14 @@ StoryLayer::StoryLayer(StoryCue cue) : StoryLayer(cue, linesOf(cue)) {}
 
 StoryLayer::StoryLayer(StoryCue cue, Table<StoryLine> lines) : cue_(std::move(cue)), lines_(std::move(lines)) {}
 
+// A page without lines would stand over the battle for ever. It goes on its first frame instead, when whoever opened
+// it is listening.
 void StoryLayer::onCreate() {
     initNode();
-    roller_->End();
+    if (lines_.size() == 0)
+        after(0s, [this] { DeleteMe(); });
+    else
+        roller_->End();
 }
 
 void StoryLayer::initNode() {
