@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/layers/battle/BattleOverlays.h"
 #include "app/layers/hub/SettingsLayer.h"
 #include "app/layers/modes/ModesScreens.h"
 #include "app/layers/opening/OpeningScreens.h"
@@ -15,6 +16,7 @@ App::App(const UpdateSettings& updates) {
     registerOpeningScreens(screens_);
     registerModesScreens(screens_);
     screens_.add<GameMainScene>(kGameMainScene);
+    registerBattleOverlays(screens_);
 
     Director::current().replaceSceneWith(create<DownLoadLayer>(updates));
 }

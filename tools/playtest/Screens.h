@@ -12,6 +12,8 @@ namespace playtest {
 Commands assetViewers();
 /// A story battle and the duel without their controls, on automatic play.
 Commands battleViewers();
+/// The dialogue and the pause, over a battle that stands still.
+Commands battleOverlays();
 Commands openingScreens();
 Commands prototypeScreens();
 Commands settingsScreens();
