@@ -13,6 +13,7 @@ Commands allScreens() {
     for (Commands group : {
              assetViewers(),
              battleViewers(),
+             battleResultScreens(),
              openingScreens(),
              prototypeScreens(),
              settingsScreens(),

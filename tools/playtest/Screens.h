@@ -12,6 +12,8 @@ namespace playtest {
 Commands assetViewers();
 /// A story battle and the duel without their controls, on automatic play.
 Commands battleViewers();
+/// The screens that end a battle, over a battlefield.
+Commands battleResultScreens();
 Commands openingScreens();
 Commands prototypeScreens();
 Commands settingsScreens();
