@@ -40,10 +40,10 @@ inline constexpr ScreenId<LayerObj> kSettingsLayer{"app.layers.SettingsLayer"};
 inline constexpr ScreenId<LayerObj> kDiaryLayer{"app.layers.DiaryLayer"};
 /// A level's story pages, and the story's chapter endings: from the page's id, the level it leads to, the page to
 /// start on, the scene it stands over, which part of the story and the number of its first page.
-inline constexpr ScreenId<LayerObj, std::string, const LevelRecord*, int, Handle<Node>, std::string, int>
-    kDiary4Layer{"app.layers.Diary4Layer"};
-inline constexpr ScreenId<LayerObj, std::string, const LevelRecord*, int, Handle<Node>, std::string, int>
-    kDiary6Layer{"app.layers.Diary6Layer"};
+inline constexpr ScreenId<LayerObj, std::string, const LevelRecord*, int, Handle<Node>, std::string, int> kDiary4Layer{
+    "app.layers.Diary4Layer"};
+inline constexpr ScreenId<LayerObj, std::string, const LevelRecord*, int, Handle<Node>, std::string, int> kDiary6Layer{
+    "app.layers.Diary6Layer"};
 
 // The battle.
 /// The chests after a won story battle: from the tasks' experience, whether the hero levelled up, the battle, and

@@ -130,9 +130,9 @@ void openCredits(Session& session, Words&) {
 
 Commands battleResultScreens() {
     return {
-        {"LotteryLayer", openLottery},     {"UpgradeLayer", openUpgrade},       {"WinLayer", openWin},
-        {"WinLayerChallenge", openDuelWin}, {"ResurgenceLayer", openRevive},     {"LoseLayerA", openStoryDefeat},
-        {"LoseLayer", openDuelDefeat},     {"GameEndLayer", openCredits},
+        {"LotteryLayer", openLottery},      {"UpgradeLayer", openUpgrade},   {"WinLayer", openWin},
+        {"WinLayerChallenge", openDuelWin}, {"ResurgenceLayer", openRevive}, {"LoseLayerA", openStoryDefeat},
+        {"LoseLayer", openDuelDefeat},      {"GameEndLayer", openCredits},
     };
 }
 

@@ -77,9 +77,8 @@ std::optional<std::size_t> getData(std::span<const DrawEntry> entries, RandomStr
     for (int roll = 0; roll < kDiscardedRolls; ++roll)
         dice.between(1, kScale);
     const int roll = dice.between(1, kScale);
-    const auto hit = std::ranges::find_if(ranges, [roll](const Range& range) {
-        return roll > range.low && roll <= range.high;
-    });
+    const auto hit =
+        std::ranges::find_if(ranges, [roll](const Range& range) { return roll > range.low && roll <= range.high; });
     return hit == ranges.end() ? std::nullopt : std::optional(hit->key);
 }
 
@@ -88,20 +87,23 @@ Chests putDataToBox(const AppContent& content, RandomStream& dice) {
     const auto fill = [&](int chest, ChestKind table) {
         const std::span<const ChestContent> before(chests.data(), std::size_t(std::min(chest, kOrdinaryChests)));
         const Table<ChestTypeRow>& kinds = content.lotteryBox.at(table);
-        const auto kind = getData(entriesOf(kinds, [&](const ChestTypeRow& row) {
-                                      return int(std::ranges::count(before, row.type, &ChestContent::kind));
-                                  }),
+        const auto kind = getData(entriesOf(kinds,
+                                            [&](const ChestTypeRow& row) {
+                                                return int(std::ranges::count(before, row.type, &ChestContent::kind));
+                                            }),
                                   dice);
         if (!kind)
             return;
         chests[chest].kind = kinds.row(int(*kind) + 1).type;
         const Table<ChestItemRow>& items = content.lotteryBoxInfo.at(table).at(chests[chest].kind);
-        const auto item = getData(entriesOf(items, [&](const ChestItemRow& row) {
-                                      return int(std::ranges::count_if(before, [&](const ChestContent& other) {
-                                          return other.item && other.item->id == row.id;
-                                      }));
-                                  }),
-                                  dice);
+        const auto item =
+            getData(entriesOf(items,
+                              [&](const ChestItemRow& row) {
+                                  return int(std::ranges::count_if(before, [&](const ChestContent& other) {
+                                      return other.item && other.item->id == row.id;
+                                  }));
+                              }),
+                    dice);
         if (item)
             chests[chest].item = &items.row(int(*item) + 1);
     };

@@ -18,8 +18,8 @@ void GameEndLayer::onCreate() {
     loadLayout("resources/csb/GameEndScene.csb");
     clip();
     addText();
-    WidgetEventObj::registerSingleEvent(
-        *this, {.ScaleState = false, .endCall = [this](const Touch&) { screenClick(); }});
+    WidgetEventObj::registerSingleEvent(*this,
+                                        {.ScaleState = false, .endCall = [this](const Touch&) { screenClick(); }});
 }
 
 void GameEndLayer::clip() {

@@ -35,7 +35,8 @@ void LotteryLayer::onCreate() {
     for (int chest = 0; chest <= kVipChest; ++chest) {
         Box& box = boxes_[std::size_t(chest)];
         box.node = layout->require(boxName(chest));
-        box.chest = box.node->add<Layout>(chest == kVipChest ? "resources/csb/VIPBox.csb" : "resources/csb/GeneralBox.csb");
+        box.chest =
+            box.node->add<Layout>(chest == kVipChest ? "resources/csb/VIPBox.csb" : "resources/csb/GeneralBox.csb");
         for (const char* part : {"icon", "label", "received"})
             box.node->require(part)->setVisible(false);
         box.node->setScale(0);
@@ -50,8 +51,8 @@ void LotteryLayer::onCreate() {
     }
     timed.push_back(act::call([this] {
         prompt_->setVisible(true);
-        prompt_->run(act::forever(act::sequence(
-            {act::scaleTo(0.3s, 1.1f), act::delay(0.3s), act::scaleTo(0.3s, 1), act::delay(0.3s)})));
+        prompt_->run(act::forever(
+            act::sequence({act::scaleTo(0.3s, 1.1f), act::delay(0.3s), act::scaleTo(0.3s, 1), act::delay(0.3s)})));
         isOk = true;
     }));
     run(act::sequence(std::move(timed)));
@@ -76,10 +77,8 @@ void LotteryLayer::popIn(std::size_t chest) {
 void LotteryLayer::initEvent() {
     for (int chest = 0; chest <= kVipChest; ++chest)
         ListenerUtil::addListentrTouchOneByOne(
-            *boxes_[std::size_t(chest)].node, {.began = claimTouch, .ended = [this, chest](const Touch&) {
-                                                   touchChest(chest);
-                                               }},
-            true, kButtonPress);
+            *boxes_[std::size_t(chest)].node,
+            {.began = claimTouch, .ended = [this, chest](const Touch&) { touchChest(chest); }}, true, kButtonPress);
     ListenerUtil::addListentrTouchOneByOne(*this, {.began = claimTouch, .ended = [this](const Touch&) {
                                                        if (revealed_)
                                                            close();

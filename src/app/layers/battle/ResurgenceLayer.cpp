@@ -41,16 +41,17 @@ void ResurgenceLayer::resurgence() {
     paying_ = true;
     const int price = prefs().getBool(kDiscountKey) ? kLaterPrice : kFirstPrice;
     const Handle<ResurgenceLayer> self = this;
-    const bool asked = PlatformBridge::getInstance().payResurgence(price, [self](const std::optional<std::string>& answer) {
-        if (!self)
-            return;
-        if (answer == PlatformBridge::kSuccess) {
-            self->realize();
-            prefs().setBool(kDiscountKey, true);
-        } else {
-            self->paying_ = false;
-        }
-    });
+    const bool asked =
+        PlatformBridge::getInstance().payResurgence(price, [self](const std::optional<std::string>& answer) {
+            if (!self)
+                return;
+            if (answer == PlatformBridge::kSuccess) {
+                self->realize();
+                prefs().setBool(kDiscountKey, true);
+            } else {
+                self->paying_ = false;
+            }
+        });
     if (!asked)
         paying_ = false;
 }

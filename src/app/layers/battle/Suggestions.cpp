@@ -138,9 +138,8 @@ EquipData* getUpgradeEquip() {
         if (!upgradable(*piece))
             continue;
         const bool top = isTopPiece(piece->getEquipId());
-        if (std::ranges::any_of(worn, [&](const std::string& id) {
-                return id != piece->getEquipId() && isTopPiece(id) == top;
-            }))
+        if (std::ranges::any_of(
+                worn, [&](const std::string& id) { return id != piece->getEquipId() && isTopPiece(id) == top; }))
             return piece;
     }
     return nullptr;
@@ -180,7 +179,7 @@ Price getTypeMoney(const Suggestion& suggestion) {
                            : DPriceData::greatSoldierUpdatePrice(record->getStar(), record->getLevel());
             } else if constexpr (std::is_same_v<T, EquipData>) {
                 return suggestion.kind == SuggestionKind::BuyEquip ? DPriceData::equipBuy()
-                                                                  : DPriceData::equipStrengthen(record->getLevel());
+                                                                   : DPriceData::equipStrengthen(record->getLevel());
             } else if constexpr (std::is_same_v<T, SkillData>) {
                 return DPriceData::skillUpgrade(record->getSkillLevel());
             } else {

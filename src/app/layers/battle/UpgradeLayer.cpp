@@ -81,7 +81,8 @@ void UpgradeLayer::createExp() {
     const auto frame = layout_->require("expFrame");
     const Rect bounds = frame->boundsInParent();
     for (int segment = 0; segment < kSegments; ++segment) {
-        const auto sprite = frame->parent()->add<Sprite>(segment < filled ? "UI_upgrade_bg4.png" : "UI_upgrade_bg3.png");
+        const auto sprite =
+            frame->parent()->add<Sprite>(segment < filled ? "UI_upgrade_bg4.png" : "UI_upgrade_bg3.png");
         sprite->setName("expSegment");
         sprite->setPosition({bounds.right() + kArrowGap + kSegmentGap * float(segment) + 9, bounds.centre().y});
     }

@@ -15,9 +15,9 @@ constexpr Amount kFirstClearVitality = 5;
 constexpr int kHardest = 3;
 
 /// The duel's gems: kinds 1 to 8 at levels 1 and 2.
-constexpr std::array<std::string_view, 16> kDuelGems{
-    "BS01001", "BS02001", "BS03001", "BS04001", "BS05001", "BS06001", "BS07001", "BS08001",
-    "BS01002", "BS02002", "BS03002", "BS04002", "BS05002", "BS06002", "BS07002", "BS08002"};
+constexpr std::array<std::string_view, 16> kDuelGems{"BS01001", "BS02001", "BS03001", "BS04001", "BS05001", "BS06001",
+                                                     "BS07001", "BS08001", "BS01002", "BS02002", "BS03002", "BS04002",
+                                                     "BS05002", "BS06002", "BS07002", "BS08002"};
 
 const LevelRecord* levelRecord(const std::string& levelId) {
     for (const auto& group : tables().Levels)
