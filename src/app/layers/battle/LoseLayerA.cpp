@@ -42,6 +42,7 @@ void LoseLayerA::show(int slot) {
     icon->require<Sprite>("priceType")
         ->setPicture(price.currencyType == Currency::Silver ? "UI_goldicon.png" : "UI_silvericon.png");
     icon->require<Label>("num")->setText(std::to_string(price.amount));
+    icon->require<Label>("name")->setText(suggestionName(*suggestion));
     const auto button = icon->require<Button>("button");
     button->setPictures(suggestionButton(suggestion->kind));
 }

@@ -7,6 +7,8 @@
 #include "native/db/DPriceData.h"
 #include "native/rules/Limits.h"
 
+#include <fmt/core.h>
+
 #include <ranges>
 
 namespace tarnvale {
@@ -214,6 +216,26 @@ std::string suggestionButton(SuggestionKind kind) {
     case SuggestionKind::UpgradeGreat: return "UI_r_update_great.png";
     }
     return {};
+}
+
+std::string suggestionName(const Suggestion& suggestion) {
+    return std::visit(
+        [&](auto* record) -> std::string {
+            using T = std::remove_pointer_t<decltype(record)>;
+            if constexpr (std::is_same_v<T, GreatSoldierData>)
+                return suggestion.kind == SuggestionKind::BuyGeneral
+                           ? record->getName()
+                           : fmt::format("{} Lv.{}", record->getName(), record->getLevel());
+            else if constexpr (std::is_same_v<T, EquipData>)
+                return suggestion.kind == SuggestionKind::BuyEquip
+                           ? record->getName()
+                           : fmt::format("{} Lv.{}", record->getName(), record->getLevel());
+            else if constexpr (std::is_same_v<T, SkillData>)
+                return fmt::format("{} Lv.{}", record->getSkillName(), record->getSkillLevel());
+            else
+                return fmt::format("{} +{}", record->getName(), record->getStrengthenNum());
+        },
+        suggestion.record);
 }
 
 bool buySuggestion(const Suggestion& suggestion) {

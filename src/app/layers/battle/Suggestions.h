@@ -38,6 +38,8 @@ Price getTypeMoney(const Suggestion& suggestion);
 /// The picture of what is suggested, and that of its button.
 std::string suggestionIcon(const Suggestion& suggestion);
 std::string suggestionButton(SuggestionKind kind);
+/// What is suggested, by name, with the level it stands at where it is to be raised.
+std::string suggestionName(const Suggestion& suggestion);
 
 /// Pays for the suggestion and applies it, if the balance allows; returns whether it did.
 bool buySuggestion(const Suggestion& suggestion);
