@@ -86,12 +86,7 @@ void LotteryLayer::initEvent() {
 }
 
 void LotteryLayer::initBtn() {
-    allButton_->setZoomsWhenPressed(true);
-    allButton_->onTouch([](TouchPhase phase, const Touch&) {
-        if (phase == TouchPhase::Began)
-            playSound(KSOUND::PUT);
-    });
-    allButton_->onClick([this] { hint(); });
+    onResultButton(*allButton_, [this] { hint(); });
 }
 
 void LotteryLayer::touchChest(int chest) {
