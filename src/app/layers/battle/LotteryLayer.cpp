@@ -51,8 +51,7 @@ void LotteryLayer::onCreate() {
     }
     timed.push_back(act::call([this] {
         prompt_->setVisible(true);
-        prompt_->run(act::forever(
-            act::sequence({act::scaleTo(0.3s, 1.1f), act::delay(0.3s), act::scaleTo(0.3s, 1), act::delay(0.3s)})));
+        prompt_->run(act::forever(act::sequence({act::scaleTo(0.3s, 1.1f), act::delay(0.3s), act::scaleTo(0.3s, 1)})));
         isOk = true;
     }));
     run(act::sequence(std::move(timed)));
