@@ -1,4 +1,5 @@
 #include "ScreenOf.h"
+#include "app/common/Screens.h"
 #include "app/layers/battle/GameEndLayer.h"
 #include "app/layers/battle/LoseLayer.h"
 #include "app/layers/battle/LoseLayerA.h"
@@ -57,6 +58,14 @@ TEST_F(ResultScreens, OnlyTheStoryHomeButtonRecordsAVictoryAndOnePressLeaves) {
     play("open WinLayer 66\nwait 0.6\ntap win_next_button\nexpect-asked app.layers.Diary6Layer");
     play("open WinLayerChallenge\nwait 0.6\ntap win_home_button_mode\ncheck pref.BattleResult 0");
     play("open WinLayer 1\nwait 0.6\ntap win_home_button\ncheck pref.BattleResult 1\nexpect LoadingScene");
+}
+
+TEST_F(ResultScreens, TheReducedFirstPackageOffersTheUpdateInPlaceOfTheThirteenthLevel) {
+    session.options().version = "1.0.8";
+    play("restart\nopen WinLayer 12\nwait 0.6\ntap win_next_button\n"
+         "expect \"需要更新最新游戏包来获得英雄，是否立即更新？\"\nwait 0.3\ntap closeSprite\nexpect WinLayer");
+    EXPECT_FALSE(ScreenRegistry::current().wasAskedFor(kDiary4Layer.path));
+    play("open WinLayer 11\nwait 0.6\ntap win_next_button\nexpect-asked app.layers.Diary4Layer");
 }
 
 TEST_F(ResultScreens, TheDuelsVictoryGrantsOnlyItsGems) {
