@@ -1,6 +1,7 @@
 #include "app/configs/GameTables.h"
 #include "app/layers/battle/VictoryRewards.h"
 #include "native/db/DCupTaskManager.h"
+#include "native/rules/Limits.h"
 #include "support/game/GameTest.h"
 
 namespace tarnvale {
@@ -42,6 +43,23 @@ TEST_F(Victory, AFirstClearPaysItsRewardsOnceAndRecordsTheStars) {
     EXPECT_EQ(db().level(1).getStar(1), 3);
     EXPECT_EQ(DCupTaskManager::getInstance().count(TaskPeriod::Ever, TaskEvent::LevelFirstCleared), 1);
     EXPECT_EQ(player().getVitality(), vitality + 5);
+}
+
+TEST_F(Victory, AFirstClearsGeneralJoinsOrBringsACard) {
+    std::vector<int> levels;
+    for (int level = 1; level <= kLevelCount; ++level)
+        if (!tables().level(level).firstCross.firstGreat.empty())
+            levels.push_back(level);
+    ASSERT_GE(levels.size(), 2u);
+    GreatSoldierData& joins = *db().getGreatSoldier(tables().level(levels[0]).firstCross.firstGreat);
+    GreatSoldierData& owned = *db().getGreatSoldier(tables().level(levels[1]).firstCross.firstGreat);
+    joins.setOpen(GeneralState::Locked);
+    owned.setOpen(GeneralState::Owned);
+    const Amount cards = owned.getNum();
+    win(levels[0], 1, 3);
+    win(levels[1], 1, 3);
+    EXPECT_EQ(joins.isOpen(), GeneralState::Owned);
+    EXPECT_EQ(owned.getNum(), cards + 1);
 }
 
 TEST_F(Victory, TheHarderDifficultiesMultiplyTheStarsAndDropsAndTheHardestAddsItsSilver) {

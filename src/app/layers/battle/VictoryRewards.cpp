@@ -1,5 +1,6 @@
 #include "app/layers/battle/VictoryRewards.h"
 
+#include "app/common/Currencies.h"
 #include "app/common/Services.h"
 #include "app/configs/GameTables.h"
 #include "native/db/DCupTaskManager.h"
@@ -46,14 +47,8 @@ void payFirstClear(const FirstCross& first, int multiplier, Award& award) {
         award.prop[first.prop.id] += multiplier * first.prop.num;
     award.equip.push_back(first.equipId);
     DCupTaskManager::getInstance().statistics(TaskEvent::LevelFirstCleared, 1, "0");
-    PlayerData& player = DDbManager::getShareInstance().player();
-    player.setVitality(player.getVitality() + kFirstClearVitality);
-    if (GreatSoldierData* general = DDbManager::getShareInstance().getGreatSoldier(first.firstGreat)) {
-        if (general->isOpen() == GeneralState::Locked)
-            general->setOpen(GeneralState::Owned);
-        else
-            general->setNum(general->getNum() + 1);
-    }
+    addVitality(kFirstClearVitality);
+    openGreatSoldier(first.firstGreat);
 }
 
 } // namespace
@@ -99,10 +94,9 @@ Award statistics(const StoryVictory& victory, RandomStream& dice) {
     for (const std::string& id : award.equip)
         if (!id.empty())
             db.setEquipState(id);
-    PlayerData& player = db.player();
-    player.setCoins(player.getCoins() + award.gold);
-    player.setSilver(player.getSilver() + award.silver);
-    player.upgrade();
+    addCoins(award.gold);
+    addSilver(award.silver);
+    db.player().upgrade();
     return award;
 }
 
@@ -119,7 +113,7 @@ std::map<std::string, Amount> rollDuelGems(int stages, RandomStream& dice) {
 
 void grantGems(const std::map<std::string, Amount>& gems) {
     for (const auto& [id, count] : gems)
-        DDbManager::getShareInstance().setGemNumAdd(id, count);
+        addGem(id, count);
 }
 
 } // namespace tarnvale
