@@ -68,6 +68,11 @@ TEST_F(ResultScreens, TheReducedFirstPackageOffersTheUpdateInPlaceOfTheThirteent
     play("open WinLayer 11\nwait 0.6\ntap win_next_button\nexpect-asked app.layers.Diary4Layer");
 }
 
+TEST_F(ResultScreens, TheDoubledExperienceIsMarked) {
+    play("open WinLayer 2 1 doubled\nexpect doubleText \"x2\"\nopen WinLayer 2 1");
+    EXPECT_EQ(dynamic_cast<Label&>(*playtest::findTarget("doubleText")).text(), "");
+}
+
 TEST_F(ResultScreens, TheDuelsVictoryGrantsOnlyItsGems) {
     const Amount coins = player().getCoins(), gems = gemsHeld();
     play("open WinLayerChallenge 44 1200\nexpect goldText \"1200\"\nexpect expText \"0\"");

@@ -10,6 +10,8 @@
 #include "playtest/BattlePreview.h"
 #include "playtest/Screens.h"
 
+#include <set>
+
 namespace playtest {
 namespace {
 
@@ -53,8 +55,12 @@ Handle<DChallengeManagerNode> arena(Session& session) {
     return duel;
 }
 
-bool foughtWord(Words& words) {
-    return !words.empty() && words.text() == "fought";
+/// The words left on the line.
+std::set<std::string> flags(Words& words) {
+    std::set<std::string> found;
+    while (!words.empty())
+        found.insert(words.text());
+    return found;
 }
 
 /// Makes a level-up due, as the battle's experience would.
@@ -62,12 +68,12 @@ void levelUpDue() {
     player().setExp(player().getMaxExp());
 }
 
-// open LotteryLayer [EXP [LEVELLED_UP [LEVEL [DIFFICULTY [fought]]]]]
+// open LotteryLayer [EXP [LEVELLED_UP [LEVEL [DIFFICULTY]]]] [fought]
 void openLottery(Session& session, Words& words) {
     const int exp = wordOr(words, 60);
     const bool levelledUp = wordOr(words, 0) != 0;
     const int level = wordOr(words, 1), difficulty = wordOr(words, 1);
-    const auto battle = battlefield(session, level, difficulty, foughtWord(words));
+    const auto battle = battlefield(session, level, difficulty, flags(words).contains("fought"));
     if (levelledUp)
         levelUpDue();
     runningScene().addChild(makeScreen(kLotteryLayer, exp, levelledUp, battle, false), kResultZ);
@@ -81,12 +87,12 @@ void openUpgrade(Session& session, Words& words) {
     runningScene().add<UpgradeLayer>(exp, battle)->setZ(kResultZ);
 }
 
-// open WinLayer [LEVEL [DIFFICULTY [fought [doubled]]]]
+// open WinLayer [LEVEL [DIFFICULTY]] [fought] [doubled]: "doubled" as if the VIP rule had doubled the experience.
 void openWin(Session& session, Words& words) {
     const int level = wordOr(words, 1), difficulty = wordOr(words, 1);
-    const auto battle = battlefield(session, level, difficulty, foughtWord(words));
-    const bool doubled = !words.empty() && words.text() == "doubled";
-    runningScene().addChild(makeScreen(kWinLayer, battle, doubled), kResultZ);
+    const std::set<std::string> given = flags(words);
+    const auto battle = battlefield(session, level, difficulty, given.contains("fought"));
+    runningScene().addChild(makeScreen(kWinLayer, battle, given.contains("doubled")), kResultZ);
 }
 
 // open WinLayerChallenge [STAGES [COINS]]
