@@ -2,6 +2,7 @@
 
 #include "app/layers/battle/ResultScreens.h"
 #include "app/layers/hub/SettingsLayer.h"
+#include "app/layers/modes/ModesScreens.h"
 #include "app/layers/opening/OpeningScreens.h"
 #include "app/loader/DownLoadLayer.h"
 #include "app/views/GameMainScene.h"
@@ -14,6 +15,7 @@ App::App(const UpdateSettings& updates) {
     screens_.add<LoadingScene>(kLoadingScene);
     registerOpeningScreens(screens_);
     registerResultScreens(screens_);
+    registerModesScreens(screens_);
     screens_.add<GameMainScene>(kGameMainScene);
 
     Director::current().replaceSceneWith(create<DownLoadLayer>(updates));

@@ -20,6 +20,7 @@ Commands allScreens() {
              shellScreens(),
              hubScreens(),
              updateScreens(),
+             modesScreens(),
          })
         all.merge(group);
     return all;

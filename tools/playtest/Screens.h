@@ -20,6 +20,7 @@ Commands settingsScreens();
 Commands shellScreens();
 Commands hubScreens();
 Commands updateScreens();
+Commands modesScreens();
 
 /// The hub if it is there, or else the scene.
 engine::Node& usualHost();
