@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/layers/battle/BattleOverlays.h"
+#include "app/layers/battle/ResultScreens.h"
 #include "app/layers/hub/SettingsLayer.h"
 #include "app/layers/modes/ModesScreens.h"
 #include "app/layers/opening/OpeningScreens.h"
@@ -14,6 +15,7 @@ App::App(const UpdateSettings& updates) {
     registerSettingsScreens(screens_);
     screens_.add<LoadingScene>(kLoadingScene);
     registerOpeningScreens(screens_);
+    registerResultScreens(screens_);
     registerModesScreens(screens_);
     screens_.add<GameMainScene>(kGameMainScene);
     registerBattleOverlays(screens_);

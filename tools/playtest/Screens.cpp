@@ -14,6 +14,7 @@ Commands allScreens() {
              assetViewers(),
              battleViewers(),
              battleOverlays(),
+             battleResultScreens(),
              openingScreens(),
              prototypeScreens(),
              settingsScreens(),

@@ -14,6 +14,8 @@ Commands assetViewers();
 Commands battleViewers();
 /// The dialogue and the pause, over a battle that stands still.
 Commands battleOverlays();
+/// The screens that end a battle, over a battlefield.
+Commands battleResultScreens();
 Commands openingScreens();
 Commands prototypeScreens();
 Commands settingsScreens();
