@@ -2,6 +2,7 @@
 
 #include "app/layers/hub/SettingsLayer.h"
 #include "app/layers/opening/OpeningScreens.h"
+#include "app/layers/rewards/RewardScreens.h"
 #include "app/loader/DownLoadLayer.h"
 #include "app/views/GameMainScene.h"
 #include "app/views/LoadingScene.h"
@@ -12,6 +13,7 @@ App::App(const UpdateSettings& updates) {
     registerSettingsScreens(screens_);
     screens_.add<LoadingScene>(kLoadingScene);
     registerOpeningScreens(screens_);
+    registerRewardScreens(screens_);
     screens_.add<GameMainScene>(kGameMainScene);
 
     Director::current().replaceSceneWith(create<DownLoadLayer>(updates));

@@ -18,6 +18,7 @@ Commands allScreens() {
              settingsScreens(),
              shellScreens(),
              hubScreens(),
+             rewardScreens(),
              updateScreens(),
          })
         all.merge(group);

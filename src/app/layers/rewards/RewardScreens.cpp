@@ -1,0 +1,12 @@
+#include "app/layers/rewards/RewardScreens.h"
+
+#include "app/common/Screens.h"
+#include "app/layers/rewards/StoreLayer.h"
+
+namespace tarnvale {
+
+void registerRewardScreens(ScreenRegistry& screens) {
+    screens.add<StoreLayer>(kStoreLayer);
+}
+
+} // namespace tarnvale
