@@ -8,6 +8,7 @@ using namespace tarnvale;
 Commands rewardScreens() {
     return {
         {"StoreLayer", inFrame(kStoreLayer)},
+        {"MailLayer", inFrame(kMailLayer)},
     };
 }
 

@@ -1,12 +1,14 @@
 #include "app/layers/rewards/RewardScreens.h"
 
 #include "app/common/Screens.h"
+#include "app/layers/rewards/MailLayer.h"
 #include "app/layers/rewards/StoreLayer.h"
 
 namespace tarnvale {
 
 void registerRewardScreens(ScreenRegistry& screens) {
     screens.add<StoreLayer>(kStoreLayer);
+    screens.add<MailLayer>(kMailLayer);
 }
 
 } // namespace tarnvale

@@ -4,6 +4,7 @@
 #include "app/common/Purchases.h"
 #include "app/common/TitleBgLayer.h"
 #include "app/common/Toasts.h"
+#include "app/objects/rewards/Cards.h"
 #include "app/objects/rewards/StoreRules.h"
 #include "engine/action/Actions.h"
 #include "native/platform/PlatformBridge.h"
@@ -39,9 +40,7 @@ StoreObject::StoreObject(const StoreRow& row, LayerObj& shop) : object_(row), pa
 }
 
 void StoreObject::onCreate() {
-    layout_ = add<Layout>("resources/csb/StoreObject.csb");
-    layout_->setAnchor({0.5f, 0.5f});
-    layout_->setPosition(kSize.at({0.5f, 0.5f}));
+    layout_ = addCentredLayout(*this, "resources/csb/StoreObject.csb");
 
     button_ = layout_->require<Button>("stroe_button");
     button_->setSwallowsTouches(false);
