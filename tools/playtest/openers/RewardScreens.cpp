@@ -1,4 +1,6 @@
+#include "app/common/Dialog.h"
 #include "app/common/Screens.h"
+#include "app/layers/rewards/LoginRewardLayer.h"
 #include "playtest/Screens.h"
 
 namespace playtest {
@@ -9,6 +11,9 @@ Commands rewardScreens() {
     return {
         {"StoreLayer", inFrame(kStoreLayer)},
         {"MailLayer", inFrame(kMailLayer)},
+        {"RewardsAllLayer", [](Session&, Words&) { addScreen(usualHost(), kRewardsAllLayer)->setZ(10); }},
+        // No screen of the game opens the older calendar.
+        {"LoginRewardLayer", [](Session&, Words&) { usualHost().addChild(create<LoginRewardLayer>(), 10); }},
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/common/Screens.h"
 #include "app/layers/rewards/MailLayer.h"
+#include "app/layers/rewards/RewardsAllLayer.h"
 #include "app/layers/rewards/StoreLayer.h"
 
 namespace tarnvale {
@@ -9,6 +10,7 @@ namespace tarnvale {
 void registerRewardScreens(ScreenRegistry& screens) {
     screens.add<StoreLayer>(kStoreLayer);
     screens.add<MailLayer>(kMailLayer);
+    screens.add<RewardsAllLayer>(kRewardsAllLayer);
 }
 
 } // namespace tarnvale
