@@ -4,6 +4,8 @@
 #include "app/layers/rewards/MailLayer.h"
 #include "app/layers/rewards/RewardsAllLayer.h"
 #include "app/layers/rewards/StoreLayer.h"
+#include "app/layers/rewards/TaskLayer.h"
+#include "app/layers/rewards/TrophyLayer.h"
 
 namespace tarnvale {
 
@@ -11,6 +13,8 @@ void registerRewardScreens(ScreenRegistry& screens) {
     screens.add<StoreLayer>(kStoreLayer);
     screens.add<MailLayer>(kMailLayer);
     screens.add<RewardsAllLayer>(kRewardsAllLayer);
+    screens.add<TaskLayer>(kTaskLayer);
+    screens.add<TrophyLayer>(kTrophyLayer);
 }
 
 } // namespace tarnvale
