@@ -30,12 +30,16 @@ void sell(const Offer& offer, std::function<void()> started) {
         ask(runningScene(), std::string(offer.question), buy);
 }
 
-bool sendToShop(Node& host, int z) {
-    if (isOpenOff(Switch::ShortageMode) != kOfferTheShop)
-        return false;
+void openShopFrame(Node& host, int z) {
     const auto frame = host.addChild(create<TitleBgLayer>(), z);
     frame->setPosition({0, 0});
     frame->addLayer(makeScreen(kStoreLayer));
+}
+
+bool sendToShop(Node& host, int z) {
+    if (isOpenOff(Switch::ShortageMode) != kOfferTheShop)
+        return false;
+    openShopFrame(host, z);
     return true;
 }
 

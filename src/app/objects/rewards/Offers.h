@@ -45,7 +45,9 @@ inline constexpr Prize kFirstPayPrizes[] = {
 /// `started` runs as the purchase starts.
 void sell(const Offer& offer, std::function<void()> started = {});
 
-/// Where the shortage mode sends the player to the shop, opens it in a new frame on `host` and returns true.
+/// Opens the shop in a new frame on `host`.
+void openShopFrame(Node& host, int z);
+/// Where the shortage mode sends the player to the shop, opens it so and returns true.
 bool sendToShop(Node& host, int z);
 
 /// The first-recharge reward: free once a silver pack has been bought.
