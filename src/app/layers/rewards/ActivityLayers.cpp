@@ -5,6 +5,7 @@
 #include "app/common/Hub.h"
 #include "app/common/Screens.h"
 #include "app/common/TitleBgLayer.h"
+#include "app/objects/rewards/Cards.h"
 #include "app/objects/rewards/RewardLists.h"
 #include "engine/animation/Particles.h"
 #include "engine/ui/CheckBox.h"
@@ -65,16 +66,7 @@ void ActivityLayer::onCreate() {
     stop->setSelected(false);
     stop->onChange([key = row_.offKey](bool ticked) { prefs().setBool(key, ticked); });
 
-    const auto close = picture->require<Button>("Button");
-    close->onTouch([](TouchPhase phase, const Touch&) {
-        if (phase == TouchPhase::Began)
-            playSound(KSOUND::PUT);
-    });
-    close->onClick([this] {
-        if (const auto hub = ancestor<Hub>())
-            hub->refresh();
-        removeFromParent();
-    });
+    closesPopup(*picture->require<Button>("Button"), *this);
 
     if (const auto prizes = picture->find("prizes"))
         showPrizes(*prizes, row_.prizes, 116);

@@ -3,6 +3,7 @@
 #include "app/common/Currencies.h"
 #include "app/common/Hub.h"
 #include "app/common/YanhuaLayer.h"
+#include "app/objects/rewards/Cards.h"
 #include "engine/ui/Panel.h"
 
 namespace tarnvale {
@@ -38,16 +39,7 @@ void ContinuousLogLayer::onCreate() {
         picture->require(fmt::format("day_{}", ++day))->setVisible(!record->isOpen());
     giveRunBonus();
 
-    const auto close = picture->require<Button>("Button");
-    close->onTouch([](TouchPhase phase, const Touch&) {
-        if (phase == TouchPhase::Began)
-            playSound(KSOUND::PUT);
-    });
-    close->onClick([this] {
-        if (const auto hub = ancestor<Hub>())
-            hub->refresh();
-        removeFromParent();
-    });
+    closesPopup(*picture->require<Button>("Button"), *this);
 }
 
 void ContinuousLogLayer::Effect() {

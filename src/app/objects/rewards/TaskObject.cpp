@@ -72,20 +72,7 @@ void TaskObject::onCreate() {
     }
     button->onClick([this] { claim(); });
 
-    ListenerUtil::addListentrTouchOneByOneOutEnd(*layout_->require("task_bg"),
-                                                 {.began =
-                                                      [this](const Touch&) {
-                                                          moves_ = 0;
-                                                          playSound(KSOUND::PUT);
-                                                          return true;
-                                                      },
-                                                  .moved = [this](const Touch&) { ++moves_; },
-                                                  .ended =
-                                                      [this](const Touch&) {
-                                                          if (moves_ < kTapMoves)
-                                                              claim();
-                                                      }},
-                                                 false);
+    onRowTap(*layout_->require("task_bg"), [this] { claim(); });
 }
 
 bool TaskObject::claim() {

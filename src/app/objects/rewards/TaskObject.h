@@ -9,8 +9,6 @@ namespace tarnvale {
 class TaskObject : public Widget {
 public:
     static constexpr Size kSize{950, 130};
-    /// A touch that moves more often than this scrolls the list.
-    static constexpr int kTapMoves = 15;
 
     TaskObject(DayTaskData& task, LayerObj& page);
 
@@ -26,7 +24,6 @@ private:
     DayTaskData& task_;
     Handle<LayerObj> page_;
     Handle<Layout> layout_;
-    int moves_ = 0;
 };
 
 /// Redraws the resource bar of the page's frame and the hub's red dots, after a task or a trophy has paid.

@@ -37,20 +37,7 @@ void TrophyObject::onCreate() {
     });
     button->onClick([this] { claim(false); });
 
-    ListenerUtil::addListentrTouchOneByOneOutEnd(*layout_->require("trophy_object_bg_1"),
-                                                 {.began =
-                                                      [this](const Touch&) {
-                                                          moves_ = 0;
-                                                          playSound(KSOUND::PUT);
-                                                          return true;
-                                                      },
-                                                  .moved = [this](const Touch&) { ++moves_; },
-                                                  .ended =
-                                                      [this](const Touch&) {
-                                                          if (moves_ < kTapMoves)
-                                                              claim(true);
-                                                      }},
-                                                 false);
+    onRowTap(*layout_->require("trophy_object_bg_1"), [this] { claim(true); });
 }
 
 void TrophyObject::claim(bool byBackground) {

@@ -19,7 +19,6 @@ protected:
 class TrophyObject : public Widget {
 public:
     static constexpr Size kSize{480, 130};
-    static constexpr int kTapMoves = 15;
     static constexpr Seconds kFlight = 0.8s;
 
     TrophyObject(CupTaskData& trophy, LayerObj& page, TrophyHost& host, bool guided);
@@ -36,7 +35,6 @@ private:
     bool guided_; ///< The guide points at this row.
     Handle<Layout> layout_;
     bool running_ = false;
-    int moves_ = 0;
 };
 
 } // namespace tarnvale
