@@ -53,7 +53,8 @@ std::string itemPicture(const std::string& item) {
         return "UI_vit.png";
     if (item == KProps_ID_Coins)
         return "UI_silverm.png";
-    return item + ".png";
+    // Gems as the reward screens draw them.
+    return "rew_" + item + ".png";
 }
 
 } // namespace
