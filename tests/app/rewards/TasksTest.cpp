@@ -68,6 +68,15 @@ TEST_F(Tasks, TrophiesComeTwentyAtATime) {
     EXPECT_EQ(trophyRows(), 20);
 }
 
+TEST_F(Tasks, TrophiesInFlightTogetherEachPayOnceThoughTheListIsRebuilt) {
+    play("set cleared 5\nset silver 0\nopen TrophyLayer");
+    play("tap TrophyObject#1/trophy_object_bg_3\ntap TrophyObject#2/trophy_object_bg_1\ntap "
+         "TrophyObject#2/trophy_object_bg_3");
+    play("wait 0.1\ntap TrophyObject#1/trophy_object_bg_1\nwait 1.5\ncheck silver 25");
+    EXPECT_EQ(trophyRows(), 20);
+    EXPECT_FALSE(db().getCupTaskList().front()->isClaimable());
+}
+
 TEST_F(Tasks, EveryEntryReportsThatEveryPieceCarriesAGem) {
     const auto sets = [] { return DCupTaskManager::getInstance().count(TaskPeriod::Ever, TaskEvent::AllGemsSet); };
     play("open TrophyLayer\ntap backButton");
