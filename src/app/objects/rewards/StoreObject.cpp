@@ -48,7 +48,7 @@ void StoreObject::onCreate() {
         if (phase == TouchPhase::Began) {
             magnifyAction(*button_);
             playSound(KSOUND::PUT);
-        } else {
+        } else if (phase != TouchPhase::Moved) {
             shrinkAction(*button_);
         }
     });
