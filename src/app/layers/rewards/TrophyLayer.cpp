@@ -41,8 +41,7 @@ void TrophyLayer::initializeCorpsList() {
 
     auto more = create<Button>();
     more->title().setText("显示更多");
-    more->title().setTextColor(kMoreColour);
-    more->title().setFontSize(kMoreSize);
+    more->title().setStyle({.fontSize = kMoreSize, .color = kMoreColour, .outline = 3, .outlineColor = kInk});
     more->setContentSize({TrophyObject::kSize.width, 90});
     more->setZoomsWhenPressed(true);
     more->setSwallowsTouches(false);
