@@ -5,6 +5,7 @@
 #include "app/layers/hub/SettingsLayer.h"
 #include "app/layers/modes/ModesScreens.h"
 #include "app/layers/opening/OpeningScreens.h"
+#include "app/layers/rewards/RewardScreens.h"
 #include "app/loader/DownLoadLayer.h"
 #include "app/views/GameMainScene.h"
 #include "app/views/LoadingScene.h"
@@ -17,6 +18,7 @@ App::App(const UpdateSettings& updates) {
     registerOpeningScreens(screens_);
     registerResultScreens(screens_);
     registerModesScreens(screens_);
+    registerRewardScreens(screens_);
     screens_.add<GameMainScene>(kGameMainScene);
     registerBattleOverlays(screens_);
 

@@ -20,6 +20,7 @@ Commands allScreens() {
              settingsScreens(),
              shellScreens(),
              hubScreens(),
+             rewardScreens(),
              updateScreens(),
              modesScreens(),
          })

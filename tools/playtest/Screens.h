@@ -21,6 +21,7 @@ Commands prototypeScreens();
 Commands settingsScreens();
 Commands shellScreens();
 Commands hubScreens();
+Commands rewardScreens();
 Commands updateScreens();
 Commands modesScreens();
 
