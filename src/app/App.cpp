@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/layers/diary/DiaryScreens.h"
 #include "app/layers/hub/SettingsLayer.h"
 #include "app/layers/opening/OpeningScreens.h"
 #include "app/loader/DownLoadLayer.h"
@@ -10,6 +11,7 @@ namespace tarnvale {
 
 App::App(const UpdateSettings& updates) {
     registerSettingsScreens(screens_);
+    registerDiaryScreens(screens_);
     screens_.add<LoadingScene>(kLoadingScene);
     registerOpeningScreens(screens_);
     screens_.add<GameMainScene>(kGameMainScene);

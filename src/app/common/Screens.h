@@ -34,6 +34,10 @@ inline constexpr ScreenId<LayerObj> kSettingsLayer{"app.layers.SettingsLayer"};
 
 // The diary.
 inline constexpr ScreenId<LayerObj> kDiaryLayer{"app.layers.DiaryLayer"};
+/// The story of a level, from its id; its level page then opens on the node given, in a new frame unless it is one.
+inline constexpr ScreenId<LayerObj, std::string, engine::Handle<engine::Node>> kDiary4Layer{"app.layers.Diary4Layer"};
+/// The close of chapter two, and then the way home.
+inline constexpr ScreenId<LayerObj, std::string, engine::Handle<engine::Node>> kDiary6Layer{"app.layers.Diary6Layer"};
 
 // The battle.
 
