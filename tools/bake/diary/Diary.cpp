@@ -56,7 +56,7 @@ struct Page {
 std::pair<std::string, int> storyAndPage(const std::string& key) {
     static const std::regex pattern(R"((GKA\d{3})_(\d)(_e)?)");
     std::smatch match;
-    if (!std::regex_fullmatch(key, match, pattern))
+    if (!std::regex_match(key, match, pattern))
         throw engine::Error("\"{}\" is no story page's key", key);
     return {match[1].str() + match[3].str(), std::stoi(match[2].str())};
 }
@@ -87,21 +87,25 @@ std::vector<Page> readPages(const Json& table) {
     return pages;
 }
 
-/// The lines that a paragraph takes, breaking it as the game does: at the width, and between any two characters but
-/// before closing punctuation. A little generous, so that the game's own breaking never needs more.
+/// The closing marks that never start a line: the game moves the character before one down with it.
+constexpr std::u32string_view kClosing = U"，。、；：？！…）》」』”’,.;:?!)";
+
+/// The lines that a paragraph takes, broken as the game breaks it: at the width, between any two characters, but never
+/// before a closing mark.
 int countLines(const Typeface& typeface, std::u32string_view text, float fontSize) {
     int lines = 1;
     float used = 0;
+    float previous = 0;
     for (const char32_t character : text) {
         const float advance = typeface.advance(character) * fontSize;
         if (used + advance > kTextWidth) {
             ++lines;
-            used = 0;
+            used = kClosing.find(character) != kClosing.npos ? previous : 0;
         }
         used += advance;
+        previous = advance;
     }
-    // A closing mark that would start a line takes a character with it.
-    return used + 2 * fontSize > kTextWidth ? lines + 1 : lines;
+    return lines;
 }
 
 std::u32string decode(const std::string& text) {
@@ -263,19 +267,19 @@ std::string illustration(const Sources& sources, const std::map<std::string, std
         if (name == castNames.end())
             throw engine::Error("{} casts \"{}\", whom no figure plays", page.key, page.cast[index]);
         // The first faces the others across the picture; the rest stand in a row, the later ones further back.
-        const float share = count == 1 ? 0.5f : 0.2f + 0.62f * float(index) / float(count - 1);
+        const float share = count == 1 ? 0.5f : 0.24f + 0.52f * float(index) / float(count - 1);
         const float x = kPictureWidth * share - width / 2;
         const float y = ground - kStageFeetY * unit - (index > 1 ? 6.0f * float(index - 1) : 0);
         figures += fmt::format(
             R"(<image href="figure:{}?anim=wait&amp;time={:.2f}&amp;view=stage{}" x="{:.1f}" y="{:.1f}" width="{:.1f}" height="{:.1f}"/>)",
             name->second, 0.13 * double(index), index == 0 ? "" : "&amp;flip", x, y, width, height);
     }
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" data-density="1.5" data-use="{2}">
+    return fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" data-density="1.5" data-use="{2}">
   <!-- {3} -->
   <clipPath id="diary-picture-edge"><path d="M6 10Q90 2 181 7T356 6Q362 80 357 145T355 283Q270 290 181 284T8 286Q2 200 6 145T6 10Z"/></clipPath>
   <g clip-path="url(#diary-picture-edge)">{4}<rect width="{0}" height="{1}" fill="#f5ebd2" opacity=".12"/>{5}</g>
   <path d="M6 10Q90 2 181 7T356 6Q362 80 357 145T355 283Q270 290 181 284T8 286Q2 200 6 145T6 10Z" fill="none" stroke="#5a3a22" stroke-width="3" stroke-linejoin="round" opacity=".85"/>
-</svg>)",
+</svg>)svg",
                        kPictureWidth, kPictureHeight, libraries, page.moment.empty() ? page.key : page.moment,
                        backdrop, figures);
 }
