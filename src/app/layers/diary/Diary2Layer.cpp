@@ -94,7 +94,10 @@ void Diary2Layer::nextPage() {
     if (currentPage >= countPage)
         return;
     flag1 = false;
-    CommonUtil::pageNextAnim(*this, *pageList[std::size_t(currentPage - 1)], [this] { flag1 = true; });
+    // A page turned away is hidden, and its levels must not hear the taps meant for the page beneath.
+    Layout& page = *pageList[std::size_t(currentPage - 1)];
+    page.setDeaf(true);
+    CommonUtil::pageNextAnim(*this, page, [this] { flag1 = true; });
     ++currentPage;
 }
 
@@ -103,7 +106,9 @@ void Diary2Layer::previousPage() {
         return;
     flag1 = false;
     --currentPage;
-    CommonUtil::pagePreviousAnim(*this, *pageList[std::size_t(currentPage - 1)], [this] { flag1 = true; });
+    Layout& page = *pageList[std::size_t(currentPage - 1)];
+    page.setDeaf(false);
+    CommonUtil::pagePreviousAnim(*this, page, [this] { flag1 = true; });
 }
 
 void Diary2Layer::selectLevels(const std::string& levelsId, const LevelRecord& record) {
