@@ -135,12 +135,9 @@ Json placeTexts(const Typeface& typeface, const Page& page, int first, float lef
         float y = top;
         for (std::size_t index = begin; index < end; ++index) {
             const int lines = countLines(typeface, decode(page.texts[index]), fontSize);
-            Json label = {{"style", "paragraph"},
-                          {"name", fmt::format("Text_{}", index - begin + 1)},
-                          {"text", page.texts[index]},
-                          {"fontSize", fontSize},
-                          {"wrap", kTextWidth},
-                          {"pos", {left, y}}};
+            Json label = {{"style", "paragraph"},      {"name", fmt::format("Text_{}", index - begin + 1)},
+                          {"text", page.texts[index]}, {"fontSize", fontSize},
+                          {"wrap", kTextWidth},        {"pos", {left, y}}};
             labels.push_back(std::move(label));
             y -= paragraphHeight(lines, fontSize) + kParagraphGap;
         }
@@ -200,8 +197,8 @@ std::vector<Json> pageLayouts(const Sources& sources, const Typeface& typeface, 
 
     Json rightChildren = Json::array({pictureSprite(page, 249, pictureY)});
     if (page.texts.size() > kTextsOnALeaf) {
-        Json rightTexts = placeTexts(typeface, page, kTextsOnALeaf + 1, 68, pictureTop - kPictureHeight - kPictureGap,
-                                     kLeafBottom);
+        Json rightTexts =
+            placeTexts(typeface, page, kTextsOnALeaf + 1, 68, pictureTop - kPictureHeight - kPictureGap, kLeafBottom);
         tagSpoken(sources, page, kTextsOnALeaf + 1, rightTexts);
         for (Json& text : rightTexts)
             rightChildren.push_back(std::move(text));
@@ -244,10 +241,12 @@ std::pair<std::string, std::string> scenery(const Sources& sources, int field) {
         const std::size_t begin = std::size_t(open.position(0) + open.length(0));
         const std::size_t end = svg.rfind("</svg>");
         const float width = kSceneryHeight * kPictureWidth / kPictureHeight;
-        return {fmt::format(R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="xMidYMid slice">{}</svg>)",
-                            kPictureWidth, kPictureHeight, (3000 - width) / 2, kSceneryTop, width, kSceneryHeight,
-                            svg.substr(begin, end - begin)),
-                libraries};
+        return {
+            fmt::format(
+                R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="xMidYMid slice">{}</svg>)",
+                kPictureWidth, kPictureHeight, (3000 - width) / 2, kSceneryTop, width, kSceneryHeight,
+                svg.substr(begin, end - begin)),
+            libraries};
     }
     throw engine::Error("there is no scenery for battlefield {}", field);
 }
@@ -274,18 +273,19 @@ std::string illustration(const Sources& sources, const std::map<std::string, std
             R"(<image href="figure:{}?anim=wait&amp;time={:.2f}&amp;view=stage{}" x="{:.1f}" y="{:.1f}" width="{:.1f}" height="{:.1f}"/>)",
             name->second, 0.13 * double(index), index == 0 ? "" : "&amp;flip", x, y, width, height);
     }
-    return fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" data-density="1.5" data-use="{2}">
+    return fmt::format(
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" data-density="1.5" data-use="{2}">
   <!-- {3} -->
   <clipPath id="diary-picture-edge"><path d="M6 10Q90 2 181 7T356 6Q362 80 357 145T355 283Q270 290 181 284T8 286Q2 200 6 145T6 10Z"/></clipPath>
   <g clip-path="url(#diary-picture-edge)">{4}<rect width="{0}" height="{1}" fill="#f5ebd2" opacity=".12"/>{5}</g>
   <path d="M6 10Q90 2 181 7T356 6Q362 80 357 145T355 283Q270 290 181 284T8 286Q2 200 6 145T6 10Z" fill="none" stroke="#5a3a22" stroke-width="3" stroke-linejoin="round" opacity=".85"/>
 </svg>)svg",
-                       kPictureWidth, kPictureHeight, libraries, page.moment.empty() ? page.key : page.moment,
-                       backdrop, figures);
+        kPictureWidth, kPictureHeight, libraries, page.moment.empty() ? page.key : page.moment, backdrop, figures);
 }
 
 void planPage(Plan& plan, const Studio& studio, const std::shared_ptr<const Typeface>& typeface,
-              const std::shared_ptr<const LayoutExpander>& expander, const std::shared_ptr<const LayoutChecker>& checker,
+              const std::shared_ptr<const LayoutExpander>& expander,
+              const std::shared_ptr<const LayoutChecker>& checker,
               const std::shared_ptr<const std::map<std::string, std::string>>& castNames, const std::string& source,
               const Page& page) {
     std::vector<std::string> outputs;

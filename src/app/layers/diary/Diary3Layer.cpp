@@ -34,18 +34,19 @@ void Diary3Layer::onCreate() {
         kButtonPress);
     // Either half of Wu presses both.
     for (const Handle<Sprite>& half : wu)
-        ListenerUtil::addListentrTouchOneByOneOutEnd(*half, {.began =
-                                                           [this, wu](const Touch&) {
-                                                               for (const Handle<Sprite>& each : wu)
-                                                                   each->run(act::scaleTo(kPressTime, *kButtonPress));
-                                                               choose(kWu, wuPass, "请先通关蜀国");
-                                                               return true;
-                                                           },
-                                                       .ended =
-                                                           [wu](const Touch&) {
-                                                               for (const Handle<Sprite>& each : wu)
-                                                                   each->run(act::scaleTo(kPressTime, 1.0f));
-                                                           }});
+        ListenerUtil::addListentrTouchOneByOneOutEnd(*half,
+                                                     {.began =
+                                                          [this, wu](const Touch&) {
+                                                              for (const Handle<Sprite>& each : wu)
+                                                                  each->run(act::scaleTo(kPressTime, *kButtonPress));
+                                                              choose(kWu, wuPass, "请先通关蜀国");
+                                                              return true;
+                                                          },
+                                                      .ended =
+                                                          [wu](const Touch&) {
+                                                              for (const Handle<Sprite>& each : wu)
+                                                                  each->run(act::scaleTo(kPressTime, 1.0f));
+                                                          }});
 }
 
 void Diary3Layer::choose(int group, const LevelsSetting* pass, std::string_view refusal) {

@@ -9,11 +9,11 @@ namespace {
 
 /// The characters who speak as the first page of their level opens.
 const std::map<std::string_view, std::string_view> kIntroSounds{
-    {"GKA001", KSOUND::XIAOQIAOCAI}, {"GKA004", KSOUND::WULING},       {"GKA006", KSOUND::LVWEN},
-    {"GKA007", KSOUND::XIAOQIAOHUI}, {"GKA009", KSOUND::DIAOCHAN},     {"GKA011", KSOUND::LVBU},
-    {"GKA022", KSOUND::GUANYU},      {"GKA024", KSOUND::ZHANGFEI},     {"GKA030", KSOUND::ZHUGELIANG},
-    {"GKA036", KSOUND::SUNSHANGXIANG}, {"GKA045", KSOUND::ZHOUYU},     {"GKA052", KSOUND::ZHENFU},
-    {"GKA061", KSOUND::ZHANGLIAO},   {"GKA064", KSOUND::SIMAYI},       {"GKA068", KSOUND::NVWANG},
+    {"GKA001", KSOUND::XIAOQIAOCAI},   {"GKA004", KSOUND::WULING},   {"GKA006", KSOUND::LVWEN},
+    {"GKA007", KSOUND::XIAOQIAOHUI},   {"GKA009", KSOUND::DIAOCHAN}, {"GKA011", KSOUND::LVBU},
+    {"GKA022", KSOUND::GUANYU},        {"GKA024", KSOUND::ZHANGFEI}, {"GKA030", KSOUND::ZHUGELIANG},
+    {"GKA036", KSOUND::SUNSHANGXIANG}, {"GKA045", KSOUND::ZHOUYU},   {"GKA052", KSOUND::ZHENFU},
+    {"GKA061", KSOUND::ZHANGLIAO},     {"GKA064", KSOUND::SIMAYI},   {"GKA068", KSOUND::NVWANG},
 };
 
 } // namespace
@@ -49,15 +49,18 @@ void Diary4Layer::afterTap() {
 }
 
 void Diary4Layer::pageTurnAnim() {
-    CommonUtil::pageNextAnim(*this, *halves_.right, [this] {
-        auto levelPage = create<Diary5Layer>(levelsId, params, index);
-        if (const auto frame = parent.as<TitleBgLayer>())
-            frame->addLayer(std::move(levelPage));
-        else if (parent)
-            TitleBgLayer::open(*parent, std::move(levelPage));
-        flag1 = true;
-        removeFromParent();
-    }, book());
+    CommonUtil::pageNextAnim(
+        *this, *halves_.right,
+        [this] {
+            auto levelPage = create<Diary5Layer>(levelsId, params, index);
+            if (const auto frame = parent.as<TitleBgLayer>())
+                frame->addLayer(std::move(levelPage));
+            else if (parent)
+                TitleBgLayer::open(*parent, std::move(levelPage));
+            flag1 = true;
+            removeFromParent();
+        },
+        book());
 }
 
 } // namespace tarnvale

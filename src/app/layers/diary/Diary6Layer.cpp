@@ -25,6 +25,7 @@ void Diary6Layer::pageTurnAnim() {
 Diary7Layer::Diary7Layer(std::string levelsId, const LevelRecord&, int) : levelsId(std::move(levelsId)) {}
 
 void Diary7Layer::onCreate() {
+    setZ(StoryReader::kZ);
     layout_ = add<Layout>(kEpilogue);
     layout_->setAnchor(kAnchorCentre);
     layout_->setPosition(screenCentre());

@@ -1,8 +1,8 @@
 #include "app/layers/diary/DiaryLayer.h"
 
 #include "app/common/BattleCharge.h"
-#include "app/common/Screens.h"
 #include "app/common/NewbieGuideDetection.h"
+#include "app/common/Screens.h"
 #include "app/common/TitleBgLayer.h"
 #include "app/common/Version.h"
 #include "app/layers/diary/Diary2Layer.h"

@@ -8,13 +8,18 @@ namespace tarnvale {
 
 StoryReader::StoryReader(std::string levelsId, const LevelRecord& params, int index, Handle<Node> parent,
                          std::string event, int func)
-    : levelsId(std::move(levelsId)), params(params), index(index), parent(std::move(parent)), event(std::move(event)),
+    : levelsId(std::move(levelsId)),
+      params(params),
+      index(index),
+      parent(std::move(parent)),
+      event(std::move(event)),
       func(func) {}
 
 StoryReader::StoryReader(std::string levelsId, Handle<Node> parent)
     : StoryReader(levelsId, tables().level(diaryNumberOf(levelsId)), 1, std::move(parent), "begin", 1) {}
 
 void StoryReader::onCreate() {
+    setZ(kZ);
     isFive = isFrontierLevel(diaryNumberOf(levelsId));
     halves_ = openDiary(*this, isFive ? kFrontierBackground : kDiaryBackground);
     playMusic(music());
@@ -86,11 +91,14 @@ void StoryReader::toNextPage() {
         const std::size_t turning = std::size_t(pageIndex - 1);
         ++pageIndex;
         diaryIndex = 1;
-        CommonUtil::pageNextAnim1(*this, *pageListR[turning], pageListL[turning], [this] {
-            pageTurned();
-            playText();
-            flag1 = true;
-        }, book());
+        CommonUtil::pageNextAnim1(
+            *this, *pageListR[turning], pageListL[turning],
+            [this] {
+                pageTurned();
+                playText();
+                flag1 = true;
+            },
+            book());
         return;
     }
     pageTurnAnim();

@@ -10,8 +10,11 @@ namespace tarnvale {
 /// half. It stands over everything on the running scene, and claims every touch.
 class StoryReader : public LayerObj {
 public:
-    StoryReader(std::string levelsId, const LevelRecord& params, int index, Handle<Node> parent,
-                std::string event = {}, int func = 0);
+    /// Over the page frames on the scene, which lie at 10, and under the dialogs.
+    static constexpr int kZ = 100;
+
+    StoryReader(std::string levelsId, const LevelRecord& params, int index, Handle<Node> parent, std::string event = {},
+                int func = 0);
     /// After a victory: the story of the level `levelsId`, whose page opens on `parent`.
     StoryReader(std::string levelsId, Handle<Node> parent);
 

@@ -60,10 +60,10 @@ void LevelsItem::onCreate() {
     }
 
     ListenerUtil::addListentrTouchOneByOne(*this, {.began = [this](const Touch&) {
-                                                       if (flag)
-                                                           parent_.selectLevels(levelsId, params);
-                                                       return true;
-                                                   }});
+        if (flag)
+            parent_.selectLevels(levelsId, params);
+        return true;
+    }});
 }
 
 void LevelsItem::setBlueIndex(std::string_view id) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/common/Ui.h"
 #include "app/configs/Levels.h"
 #include "app/objects/diary/Sweep.h"
-#include "app/common/Ui.h"
 #include "engine/ui/CheckBox.h"
 
 namespace tarnvale {

@@ -11,7 +11,7 @@ namespace tarnvale {
 
 /// What one sweep paid.
 struct SweepAward {
-    Amount exp = 0; ///< Before any doubling.
+    Amount exp = 0;  ///< Before any doubling.
     Amount gold = 0; ///< Coins.
     Amount silver = 0;
     std::map<std::string, Amount> prop; ///< Gems by id.
