@@ -33,6 +33,8 @@ constexpr std::array kFontSizes{26.0f, 24.0f, 22.0f, 20.0f};
 constexpr float kPictureWidth = 362;
 constexpr float kPictureHeight = 290;
 constexpr float kPictureGap = 16;
+/// Where a picture that has its leaf to itself stands, with room for its caption.
+constexpr float kPictureLowY = 345;
 
 // The window onto a battlefield's scenery, 3000 by 750, that a picture shows: the ground line lies at y 560.
 constexpr float kSceneryTop = 250;
@@ -167,11 +169,16 @@ Json pictureSprite(const Page& page, float x, float y) {
 }
 
 /// The left and right layouts of a page, or the one of the epilogue.
-std::vector<Json> pageLayouts(const Sources& sources, const Typeface& typeface, const Page& page) {
+std::vector<Json> pageLayouts(const Sources& sources, const Typeface& typeface, const Page& page,
+                              const std::string& caption) {
     const bool frontier = isFrontier(page.key);
     const std::string leftLeaf = frontier ? "map_inl5" : "map_inl";
     const std::string rightLeaf = frontier ? "map_inr5" : "map_inr";
 
+    const auto half = [](Json leafNode) {
+        leafNode["pos"] = {240, 295};
+        return Json{{"size", {480, 590}}, {"children", Json::array({std::move(leafNode)})}};
+    };
     Json leftTexts = placeTexts(typeface, page, 1, 50, kLeafTop, kLeafBottom);
     tagSpoken(sources, page, 1, leftTexts);
     const float pictureTop = kLeafTop;
@@ -195,18 +202,23 @@ std::vector<Json> pageLayouts(const Sources& sources, const Typeface& typeface, 
                    {{"name", "map_bg"}, {"size", {960, 590}}, {"pos", {354, 80}}, {"children", children}}}}}};
     }
 
-    Json rightChildren = Json::array({pictureSprite(page, 249, pictureY)});
-    if (page.texts.size() > kTextsOnALeaf) {
-        Json rightTexts =
-            placeTexts(typeface, page, kTextsOnALeaf + 1, 68, pictureTop - kPictureHeight - kPictureGap, kLeafBottom);
-        tagSpoken(sources, page, kTextsOnALeaf + 1, rightTexts);
-        for (Json& text : rightTexts)
-            rightChildren.push_back(std::move(text));
+    if (page.texts.size() <= kTextsOnALeaf) {
+        // A leaf of its own for the picture, with the level's title beneath it as a caption.
+        Json rightChildren = Json::array({pictureSprite(page, 249, kPictureLowY)});
+        if (!caption.empty())
+            rightChildren.push_back({{"style", "heading"},
+                                     {"name", "caption"},
+                                     {"text", fmt::format("—— {} ——", caption)},
+                                     {"fontSize", 26},
+                                     {"pos", {249, kPictureLowY - kPictureHeight / 2 - 40}}});
+        return {half(leaf(leftLeaf, std::move(leftTexts))), half(leaf(rightLeaf, std::move(rightChildren)))};
     }
-    const auto half = [](Json leafNode) {
-        leafNode["pos"] = {240, 295};
-        return Json{{"size", {480, 590}}, {"children", Json::array({std::move(leafNode)})}};
-    };
+    Json rightChildren = Json::array({pictureSprite(page, 249, pictureY)});
+    Json rightTexts =
+        placeTexts(typeface, page, kTextsOnALeaf + 1, 68, pictureTop - kPictureHeight - kPictureGap, kLeafBottom);
+    tagSpoken(sources, page, kTextsOnALeaf + 1, rightTexts);
+    for (Json& text : rightTexts)
+        rightChildren.push_back(std::move(text));
     return {half(leaf(leftLeaf, std::move(leftTexts))), half(leaf(rightLeaf, std::move(rightChildren)))};
 }
 
@@ -283,20 +295,34 @@ std::string illustration(const Sources& sources, const std::map<std::string, std
         kPictureWidth, kPictureHeight, libraries, page.moment.empty() ? page.key : page.moment, backdrop, figures);
 }
 
+/// The levels' titles, by number from 1; those of the endings are empty.
+std::vector<std::string> readTitles(const Sources& sources) {
+    std::vector<std::string> titles{""};
+    for (const Json& level : sources.readJson("tables/app/levels.json"))
+        titles.push_back(level.at("title"));
+    return titles;
+}
+
+std::string captionOf(const std::vector<std::string>& titles, const std::string& key) {
+    const auto [story, number] = storyAndPage(key);
+    const std::size_t level = std::size_t(std::stoi(story.substr(3, 3)));
+    return story.ends_with("_e") || level >= titles.size() ? "" : titles[level];
+}
+
 void planPage(Plan& plan, const Studio& studio, const std::shared_ptr<const Typeface>& typeface,
               const std::shared_ptr<const LayoutExpander>& expander,
               const std::shared_ptr<const LayoutChecker>& checker,
               const std::shared_ptr<const std::map<std::string, std::string>>& castNames, const std::string& source,
-              const Page& page) {
+              const Page& page, const std::string& caption) {
     std::vector<std::string> outputs;
     if (page.key == kEpilogue)
         outputs.push_back(fmt::format("{}{}.csb", kOutputs, page.key));
     else
         outputs = {fmt::format("{}{}_l.csb", kOutputs, page.key), fmt::format("{}{}_r.csb", kOutputs, page.key)};
-    plan.addFiles(source, outputs, [&plan, typeface, expander, checker, page] {
+    plan.addFiles(source, outputs, [&plan, typeface, expander, checker, page, caption] {
         std::string bytes;
         Contents contents;
-        for (const Json& layout : pageLayouts(plan.sources(), *typeface, page)) {
+        for (const Json& layout : pageLayouts(plan.sources(), *typeface, page, caption)) {
             const Json flat = expander->flatten(layout);
             checker->check(flat);
             contents.push_back(engine::encodeDocument(flat));
@@ -321,10 +347,14 @@ void planDiary(Plan& plan, const Studio& studio, std::shared_ptr<const Typeface>
             castNames = std::make_shared<const std::map<std::string, std::string>>(readCastIds(plan.sources()));
         }))
         return;
+    std::vector<std::string> titles;
+    if (!plan.problems().attempt("tables/app/levels.json", [&] { titles = readTitles(plan.sources()); }))
+        return;
     for (const std::string& source : plan.sources().list(std::string(kFolder), ".json"))
         plan.problems().attempt(source, [&] {
             for (const Page& page : readPages(plan.sources().readJson(source)))
-                planPage(plan, studio, labelTypeface, expander, checker, castNames, source, page);
+                planPage(plan, studio, labelTypeface, expander, checker, castNames, source, page,
+                         captionOf(titles, page.key));
         });
 }
 
