@@ -140,6 +140,18 @@ TEST_F(DiaryRules, AClearedLevelPreviewsOnlyItsDrops) {
     EXPECT_LE(countShown(), fresh);
 }
 
+TEST_F(DiaryRules, TheGuideFindsWhatItPointsAtOnEachPage) {
+    play("set cleared 3");
+    const auto front = openPage<DiaryLayer>();
+    EXPECT_EQ(front->guideTarget("chuanyue"), front->chuanyue);
+    EXPECT_EQ(front->guideTarget("shilian"), front->shilian);
+    const auto list = openPage<Diary2Layer>(1);
+    ASSERT_TRUE(list->guideTarget("newLevels"));
+    EXPECT_EQ(list->guideTarget("newLevels").as<Label>()->text(), tables().level(4).name);
+    const auto page = openPage<Diary5Layer>("GKA004", tables().level(4), 1);
+    EXPECT_EQ(page->guideTarget("yes"), page->yes);
+}
+
 TEST_F(DiaryRules, ABoughtTrialRunCostsTenSilverMoreForEachRunAfterTheThird) {
     const std::pair<std::int64_t, Amount> prices[] = {{3, 10}, {4, 20}, {9, 70}, {0, 10}, {2, 10}};
     for (const auto& [started, price] : prices)

@@ -14,6 +14,7 @@ namespace {
 using engine::Json;
 
 constexpr std::string_view kFolder = "tables/diary";
+constexpr const char* kLevelTitles = "tables/app/levels.json";
 constexpr std::string_view kOutputs = "resources/csb/diary/diarycont/";
 constexpr std::string_view kPictures = "resources/UI/diaryLevels/story/";
 /// The last page of chapter two's ending, which is one layout over the whole book.
@@ -268,19 +269,22 @@ std::string illustration(const Sources& sources, const std::map<std::string, std
     const auto [backdrop, libraries] = scenery(sources, page.field);
     const float unit = kPictureHeight / kSceneryHeight;
     const float ground = (kGroundY - kSceneryTop) * unit;
-    const float width = kStageWidth * unit;
-    const float height = kStageHeight * unit;
+    // A crowd stands smaller, as if further off, so that everyone fits.
+    const std::size_t count = page.cast.size();
+    const float crowd = count <= 3 ? 1 : std::max(0.62f, 3.0f / float(count));
+    const float width = kStageWidth * unit * crowd;
+    const float height = kStageHeight * unit * crowd;
 
     std::string figures;
-    const std::size_t count = page.cast.size();
     for (std::size_t index = 0; index < count; ++index) {
         const auto name = castNames.find(page.cast[index]);
         if (name == castNames.end())
             throw engine::Error("{} casts \"{}\", whom no figure plays", page.key, page.cast[index]);
         // The first faces the others across the picture; the rest stand in a row, the later ones further back.
-        const float share = count == 1 ? 0.5f : 0.24f + 0.52f * float(index) / float(count - 1);
+        const float spread = count <= 3 ? 0.26f : 0.36f;
+        const float share = count == 1 ? 0.5f : 0.5f - spread + 2 * spread * float(index) / float(count - 1);
         const float x = kPictureWidth * share - width / 2;
-        const float y = ground - kStageFeetY * unit - (index > 1 ? 6.0f * float(index - 1) : 0);
+        const float y = ground - kStageFeetY * unit * crowd - (index > 1 ? 6.0f * float(index - 1) : 0);
         figures += fmt::format(
             R"(<image href="figure:{}?anim=wait&amp;time={:.2f}&amp;view=stage{}" x="{:.1f}" y="{:.1f}" width="{:.1f}" height="{:.1f}"/>)",
             name->second, 0.13 * double(index), index == 0 ? "" : "&amp;flip", x, y, width, height);
@@ -298,7 +302,9 @@ std::string illustration(const Sources& sources, const std::map<std::string, std
 /// The levels' titles, by number from 1; those of the endings are empty.
 std::vector<std::string> readTitles(const Sources& sources) {
     std::vector<std::string> titles{""};
-    for (const Json& level : sources.readJson("tables/app/levels.json"))
+    if (!sources.exists(kLevelTitles))
+        return titles;
+    for (const Json& level : sources.readJson(kLevelTitles))
         titles.push_back(level.at("title"));
     return titles;
 }
@@ -340,6 +346,9 @@ void planPage(Plan& plan, const Studio& studio, const std::shared_ptr<const Type
 } // namespace
 
 void planDiary(Plan& plan, const Studio& studio, std::shared_ptr<const Typeface> labelTypeface) {
+    const std::vector<std::string> chapters = plan.sources().list(std::string(kFolder), ".json");
+    if (chapters.empty())
+        return;
     const auto expander = std::make_shared<const LayoutExpander>(plan.sources(), plan.problems());
     const auto checker = std::make_shared<const LayoutChecker>(plan, labelTypeface);
     std::shared_ptr<const std::map<std::string, std::string>> castNames;
@@ -348,9 +357,9 @@ void planDiary(Plan& plan, const Studio& studio, std::shared_ptr<const Typeface>
         }))
         return;
     std::vector<std::string> titles;
-    if (!plan.problems().attempt("tables/app/levels.json", [&] { titles = readTitles(plan.sources()); }))
+    if (!plan.problems().attempt(kLevelTitles, [&] { titles = readTitles(plan.sources()); }))
         return;
-    for (const std::string& source : plan.sources().list(std::string(kFolder), ".json"))
+    for (const std::string& source : chapters)
         plan.problems().attempt(source, [&] {
             for (const Page& page : readPages(plan.sources().readJson(source)))
                 planPage(plan, studio, labelTypeface, expander, checker, castNames, source, page,

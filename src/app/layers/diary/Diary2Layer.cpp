@@ -78,6 +78,7 @@ void Diary2Layer::onCreate() {
                 else
                     nextPage();
             }});
+    offerToGuide("newLevels", newLevels);
     NewbieGuideDetection(*this, GuideType::LevelList);
 }
 

@@ -95,6 +95,7 @@ void Diary5Layer::onCreate() {
     shieldTouches();
     yes = right->require("yes");
     onTap(yes, kButtonPress, [this] { start(); });
+    offerToGuide("yes", yes);
     NewbieGuideDetection(*this, GuideType::LevelPage);
 }
 

@@ -100,6 +100,8 @@ void DiaryLayer::onCreate() {
     entry(dantiao, [this] { onDuel(); });
     entry(shilian, [this] { onTrials(); });
 
+    offerToGuide("chuanyue", chuanyue);
+    offerToGuide("shilian", shilian);
     NewbieGuideDetection(*this, GuideType::DiaryFront);
 }
 
