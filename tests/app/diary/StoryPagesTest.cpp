@@ -1,3 +1,4 @@
+#include "app/common/Screens.h"
 #include "app/common/TitleBgLayer.h"
 #include "app/configs/GameTables.h"
 #include "app/layers/diary/Diary4Layer.h"
@@ -83,6 +84,20 @@ TEST_F(StoryPages, EveryStoryIsReadToItsLevelPageWithItsTextsWithinTheLeaves) {
     }
     for (const char* ending : {"GKA066_1_e_l", "GKA066_1_e_r", "GKA066_2_e_l", "GKA066_2_e_r", "GKA066_3_e"})
         expectTextsOnTheirLeaves(fmt::format("resources/csb/diary/diarycont/{}.csb", ending));
+}
+
+TEST_F(StoryPages, AfterAVictoryTheLevelPageOpensInANewFrameOverTheBattle) {
+    const auto battle = runningScene().add<Layer>();
+    const auto reader = runningScene().addChild(makeScreen(kDiary4Layer, "GKA007", battle));
+    ASSERT_TRUE(reader);
+    for (int tap = 0; tap < 40 && !shown("Diary5Layer"); ++tap)
+        play(rightTap() + "\nwait 0.4");
+    const auto frame = battle->find("TitleBgLayer").as<TitleBgLayer>();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(std::ranges::any_of(frame->children(), [](Node* page) { return page->className() == "Diary5Layer"; }));
+    EXPECT_FALSE(reader);
+    // Leaving that frame goes home through the loading screen.
+    play("tap backButton\nuntil GameMainScene");
 }
 
 TEST_F(StoryPages, ATapTurnsThePageOnlyOnceEveryTextHasStarted) {

@@ -84,7 +84,8 @@ void DiaryLayer::onCreate() {
         runs->setText(fmt::format("{}/{}", prefs().getInteger(kTrialsNum), kFreeTrialRuns));
     }
 
-    listen({.began = claimTouch});
+    // The page claims touches and lets them through; each entry takes its own.
+    listen({.began = claimTouch, .swallow = false});
     const auto entry = [this](const Handle<Node>& node, std::function<void()> handler) {
         ListenerUtil::addListentrTouchOneByOne(*node, {.began = claimTouch, .ended = [this, handler](const Touch&) {
                                                            if (idle_)
