@@ -14,12 +14,14 @@ Commands allScreens() {
              assetViewers(),
              battleViewers(),
              diaryScreens(),
+             battleOverlays(),
              openingScreens(),
              prototypeScreens(),
              settingsScreens(),
              shellScreens(),
              hubScreens(),
              updateScreens(),
+             modesScreens(),
          })
         all.merge(group);
     return all;

@@ -13,12 +13,15 @@ Commands assetViewers();
 /// A story battle and the duel without their controls, on automatic play.
 Commands battleViewers();
 Commands diaryScreens();
+/// The dialogue and the pause, over a battle that stands still.
+Commands battleOverlays();
 Commands openingScreens();
 Commands prototypeScreens();
 Commands settingsScreens();
 Commands shellScreens();
 Commands hubScreens();
 Commands updateScreens();
+Commands modesScreens();
 
 /// The hub if it is there, or else the scene.
 engine::Node& usualHost();
