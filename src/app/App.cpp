@@ -2,6 +2,7 @@
 
 #include "app/layers/battle/BattleOverlays.h"
 #include "app/layers/battle/ResultScreens.h"
+#include "app/layers/diary/DiaryScreens.h"
 #include "app/layers/hub/SettingsLayer.h"
 #include "app/layers/modes/ModesScreens.h"
 #include "app/layers/opening/OpeningScreens.h"
@@ -14,6 +15,7 @@ namespace tarnvale {
 
 App::App(const UpdateSettings& updates) {
     registerSettingsScreens(screens_);
+    registerDiaryScreens(screens_);
     screens_.add<LoadingScene>(kLoadingScene);
     registerOpeningScreens(screens_);
     registerResultScreens(screens_);

@@ -12,6 +12,7 @@ namespace playtest {
 Commands assetViewers();
 /// A story battle and the duel without their controls, on automatic play.
 Commands battleViewers();
+Commands diaryScreens();
 /// The dialogue and the pause, over a battle that stands still.
 Commands battleOverlays();
 /// The screens that end a battle, over a battlefield.

@@ -39,12 +39,10 @@ inline constexpr ScreenId<LayerObj> kSettingsLayer{"app.layers.SettingsLayer"};
 
 // The diary.
 inline constexpr ScreenId<LayerObj> kDiaryLayer{"app.layers.DiaryLayer"};
-/// A level's story pages, and the story's chapter endings: from the page's id, the level it leads to, the page to
-/// start on, the scene it stands over, which part of the story and the number of its first page.
-inline constexpr ScreenId<LayerObj, std::string, const LevelRecord*, int, Handle<Node>, std::string, int> kDiary4Layer{
-    "app.layers.Diary4Layer"};
-inline constexpr ScreenId<LayerObj, std::string, const LevelRecord*, int, Handle<Node>, std::string, int> kDiary6Layer{
-    "app.layers.Diary6Layer"};
+/// The story of a level, from its id; its level page then opens on the node given, in a new frame unless it is one.
+inline constexpr ScreenId<LayerObj, std::string, engine::Handle<engine::Node>> kDiary4Layer{"app.layers.Diary4Layer"};
+/// The close of chapter two, and then the way home.
+inline constexpr ScreenId<LayerObj, std::string, engine::Handle<engine::Node>> kDiary6Layer{"app.layers.Diary6Layer"};
 
 // The battle.
 /// A task's dialogue, over the battlefield. It tells its observers `endStory` as it goes.

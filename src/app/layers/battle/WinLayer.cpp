@@ -166,9 +166,9 @@ void WinLayer::onNext() {
     buttonOff = true;
     const Handle<Node> scene = &runningScene();
     if (level == kSecondChapterEnd)
-        addScreen(runningScene(), kDiary6Layer, levelIdOf(level) + "_e", &tables().level(next), 1, scene, "begin", 1);
+        addScreen(runningScene(), kDiary6Layer, levelIdOf(level) + "_e", scene);
     else
-        addScreen(runningScene(), kDiary4Layer, levelIdOf(next), &tables().level(next), 1, scene, "begin", 1);
+        addScreen(runningScene(), kDiary4Layer, levelIdOf(next), scene);
     removeFromParent();
 }
 
