@@ -18,6 +18,7 @@ Commands allScreens() {
              settingsScreens(),
              shellScreens(),
              hubScreens(),
+             gearScreens(),
              updateScreens(),
          })
         all.merge(group);
