@@ -106,6 +106,19 @@ TEST_F(Equipment, AtTheTopTheRowSaysSoAndChargesNothing) {
          "coins 50000");
 }
 
+TEST_F(Equipment, OnEntryTheGuideMovesOnFromTheHelmetOnlyWhenItIsWornAndTheLaterPiecesComeFirst) {
+    db().setEquipState("ZB002");
+    play("set pref.GuideCount 8\nopen EquipSettingLayer\nwait 0.1\ncheck pref.GuideCount 8");
+    player().setEquipId("ZB002");
+    play("open EquipSettingLayer\nwait 0.1\ncheck pref.GuideCount 9");
+
+    db().setEquipState("ZB005");
+    play("set pref.GuideCount 8\nset pref.EquipZB005 0\nopen EquipSettingLayer\nwait 0.1\ncheck pref.GuideCount 8");
+    const auto* list = dynamic_cast<ListView*>(playtest::findTarget("equipListView"));
+    ASSERT_TRUE(list);
+    EXPECT_FLOAT_EQ(list->offset(), list->range()) << "the list shows its last pieces";
+}
+
 class EquipmentOnAPhone : public Equipment {
 protected:
     EquipmentOnAPhone()

@@ -3,16 +3,15 @@
 #include "app/common/NewbieGuideDetection.h"
 #include "app/common/Screens.h"
 #include "app/common/TitleBgLayer.h"
+#include "app/objects/gear/GearFigures.h"
 #include "app/objects/gear/GearLights.h"
+#include "app/objects/gear/GearPictures.h"
 #include "engine/scene/BitmapLabel.h"
 
 namespace tarnvale {
 namespace {
 
-constexpr std::string_view kPicturePath = "resources/weapon/";
 constexpr std::string_view kGainFont = "resources/fonts/equip_font.fnt";
-constexpr std::array<std::string_view, 5> kSlotNames{"weaponView", "helmetView", "armorView", "pantsView",
-                                                     "mantleView"};
 constexpr int kLightZ = 200;
 constexpr int kGainZ = 1000;
 constexpr int kDragZ = 1000;
@@ -21,29 +20,19 @@ constexpr Seconds kGainInterval = 0.4s;
 constexpr float kGainHeight = 50;
 constexpr float kGuideOffset = 350;
 
-/// The figures of a piece, in the order of the panel and of the gains.
-struct StatLine {
-    int (RecordWithStats<EquipData>::*equip)() const;
-    int (RecordWithStats<GemData>::*gem)() const;
-    int (EquipData::*old)() const;
-    std::string_view valueText;
-    std::string_view gemText;
-    std::string_view gain;
-};
-
-constexpr StatLine kStats[] = {
-    {&EquipData::getLife, &GemData::getLife, &EquipData::getOldLife, "lifeText", "lifeText_gem", "生命 +"},
-    {&EquipData::getAttack, &GemData::getAttack, &EquipData::getOldAttack, "attackText", "attackText_gem", "攻击 +"},
-    {&EquipData::getDefence, &GemData::getDefence, &EquipData::getOldDefence, "defenceText", "defenceText_gem",
-     "防御 +"},
-    {&EquipData::getSpeed, &GemData::getSpeed, &EquipData::getOldSpeed, "speedText", "speedText_gem", "速度 +"},
-    {&EquipData::getDodge, &GemData::getDodge, &EquipData::getOldDodge, "dodgeText", "dodgeText_gem", "闪避 +"},
-    {&EquipData::getCrit, &GemData::getCrit, &EquipData::getOldCrit, "critText", "critText_gem", "暴击 +"},
-    {&EquipData::getAgile, &GemData::getAgile, &EquipData::getOldAgile, "agileText", "agileText_gem", "敏捷 +"},
-};
+constexpr FigureNames kFigures{{{"lifeText", "lifeText_gem"},
+                                {"attackText", "attackText_gem"},
+                                {"defenceText", "defenceText_gem"},
+                                {"speedText", "speedText_gem"},
+                                {"dodgeText", "dodgeText_gem"},
+                                {"critText", "critText_gem"},
+                                {"agileText", "agileText_gem"}}};
+/// What rises from a row after an upgrade, in the same order.
+constexpr std::array<std::string_view, 7> kGainWords{"生命 +", "攻击 +", "防御 +", "速度 +",
+                                                     "闪避 +", "暴击 +", "敏捷 +"};
 
 std::string picturePath(const EquipData& equip) {
-    return fmt::format("{}{}", kPicturePath, equip.getEquipId());
+    return equipPicturePath(equip.getEquipId());
 }
 
 } // namespace
@@ -96,15 +85,7 @@ void EquipSettingLayer::updateValue(EquipData* equip) {
     const EquipData& shown = equip ? *equip : *all.front();
     const auto main = layout_->require("mainbg");
     main->require<Label>("nameText")->setText(fmt::format("LV{} {}", shown.getLevel(), shown.getName()));
-    const GemData* gem = db().getGemData(shown.getMetagemsId());
-    for (const StatLine& line : kStats) {
-        main->require<Label>(line.valueText)->setText(std::to_string((shown.*line.equip)()));
-        const auto bonus = main->require<Label>(line.gemText);
-        const int percent = gem ? (gem->*line.gem)() : 0;
-        bonus->setVisible(percent != 0);
-        if (percent != 0)
-            bonus->setText(fmt::format("+ {}%", percent));
-    }
+    showFigures(*main, kFigures, shown);
 }
 
 void EquipSettingLayer::showValue(EquipData& equip) {
@@ -176,12 +157,14 @@ void EquipSettingLayer::dragEnded(EquipData& equip, const Touch& touch, Equipite
 void EquipSettingLayer::showText(EquipitemLayer& row) {
     const EquipData& equip = row.equip();
     const Vec2 start = fromScreen(row.nameText->screenPosition()) + Vec2{row.nameText->contentSize().width / 2, 0};
+    const Stats now = equip.stats(), before = equip.oldStats();
     Seconds wait = 0s;
-    for (const StatLine& line : kStats) {
-        const int gain = (equip.*line.equip)() - (equip.*line.old)();
+    for (std::size_t index = 0; const Stat stat : kAllStats) {
+        const std::string_view word = kGainWords.at(index++);
+        const int gain = now.*stat - before.*stat;
         if (gain <= 0)
             continue;
-        after(wait, [this, start, text = fmt::format("{}{}", line.gain, gain)] {
+        after(wait, [this, start, text = fmt::format("{}{}", word, gain)] {
             const auto label = add<BitmapLabel>(kGainFont, text);
             label->setZ(kGainZ);
             label->setPosition(start);

@@ -6,13 +6,12 @@
 #include "app/common/Screens.h"
 #include "app/common/TitleBgLayer.h"
 #include "app/common/YanhuaLayer.h"
+#include "app/objects/gear/GearFigures.h"
+#include "app/objects/gear/GearPictures.h"
 
 namespace tarnvale {
 namespace {
 
-constexpr std::string_view kPicturePath = "resources/weapon/";
-constexpr std::array<std::string_view, 5> kSlotNames{"weaponView", "helmetView", "armorView", "pantsView",
-                                                     "mantleView"};
 constexpr std::string_view kLessonGem = "BS02002";
 constexpr Amount kRemovalPrice = 10;
 constexpr int kDragZ = 1000;
@@ -26,23 +25,13 @@ struct InlayCost {
 constexpr std::array<InlayCost, 5> kInlayCosts{
     {{500, "铜钱"}, {2000, "铜钱"}, {3500, "铜钱"}, {10, "元宝"}, {20, "元宝"}}};
 
-/// The figures of the chosen piece, and what its gem adds to each.
-struct StatLine {
-    int (RecordWithStats<EquipData>::*equip)() const;
-    int (RecordWithStats<GemData>::*gem)() const;
-    std::string_view valueText;
-    std::string_view bonusText;
-};
-
-constexpr StatLine kStats[] = {
-    {&EquipData::getLife, &GemData::getLife, "lifetext", "lifetext_add"},
-    {&EquipData::getDodge, &GemData::getDodge, "dodgetext", "dodgetext_add"},
-    {&EquipData::getAttack, &GemData::getAttack, "attacktext", "attacktext_add"},
-    {&EquipData::getCrit, &GemData::getCrit, "crittext", "crittext_add"},
-    {&EquipData::getDefence, &GemData::getDefence, "defencetext", "defencetext_add"},
-    {&EquipData::getAgile, &GemData::getAgile, "agiletext", "agiletext_add"},
-    {&EquipData::getSpeed, &GemData::getSpeed, "speedtext", "speedtext_add"},
-};
+constexpr FigureNames kFigures{{{"lifetext", "lifetext_add"},
+                                {"attacktext", "attacktext_add"},
+                                {"defencetext", "defencetext_add"},
+                                {"speedtext", "speedtext_add"},
+                                {"dodgetext", "dodgetext_add"},
+                                {"crittext", "crittext_add"},
+                                {"agiletext", "agiletext_add"}}};
 
 } // namespace
 
@@ -85,7 +74,7 @@ void GemSettingLayer::updateValue() {
     for (const std::string& id : player().getEquipsList()) {
         EquipData& equip = db().getEquip(id);
         const Handle<ImageView> view = slots_.at(std::size_t(equip.getType()) - 1);
-        view->setPicture(fmt::format("{}{}.png", kPicturePath, id));
+        view->setPicture(equipPicturePath(id) + ".png");
         view->setVisible(true);
         if (!currentEquip_)
             setCurrentEquip(&equip);
@@ -108,29 +97,22 @@ void GemSettingLayer::setCurrentEquip(EquipData* equip) {
     currentEquip_ = equip;
     title_->setVisible(equip);
     bigPicture_->setVisible(equip);
-    for (const StatLine& line : kStats) {
-        main_->require(line.valueText)->setVisible(equip);
-        main_->require(line.bonusText)->setVisible(false);
+    for (const FigureTexts& texts : kFigures) {
+        main_->require(texts.value)->setVisible(equip);
+        main_->require(texts.bonus)->setVisible(false);
     }
     gemSprite_->setVisible(false);
     if (!equip)
         return;
     const std::string& id = equip->getEquipId();
     title_->setPicture(fmt::format("{}_T.png", id));
-    bigPicture_->setPicture(fmt::format("{}{}_B.png", kPicturePath, id));
+    bigPicture_->setPicture(equipPicturePath(id, "_B") + ".png");
     const GemData* gem = db().getGemData(equip->getMetagemsId());
     if (gem) {
         gemSprite_->setPicture(fmt::format("{}.png", gem->getId()));
         gemSprite_->setVisible(true);
     }
-    for (const StatLine& line : kStats) {
-        main_->require<Label>(line.valueText)->setText(std::to_string((equip->*line.equip)()));
-        const int percent = gem ? (gem->*line.gem)() : 0;
-        const auto bonus = main_->require<Label>(line.bonusText);
-        bonus->setVisible(percent != 0);
-        if (percent != 0)
-            bonus->setText(fmt::format("+ {}%", percent));
-    }
+    showFigures(*main_, kFigures, *equip);
 }
 
 void GemSettingLayer::rebuildGrid() {

@@ -5,12 +5,12 @@
 #include "app/common/NewbieGuideDetection.h"
 #include "app/common/Shortage.h"
 #include "app/objects/gear/EquipPrices.h"
+#include "app/objects/gear/GearPictures.h"
 #include "engine/animation/Particles.h"
 
 namespace tarnvale {
 namespace {
 
-constexpr std::string_view kPicturePath = "resources/weapon/";
 constexpr std::string_view kIntensify = "resources/particle/intensify.plist";
 /// A touch that moves further than this up or down scrolls the list instead.
 constexpr float kScrollDistance = 5;
@@ -52,7 +52,7 @@ void EquipitemLayer::onCreate() {
     having_ = layout->require<Sprite>("havingButton");
     buyButton_ = layout->require<Button>("buyButton");
 
-    const auto picture = imageView_->add<Sprite>(fmt::format("{}{}.png", kPicturePath, equip_->getEquipId()));
+    const auto picture = imageView_->add<Sprite>(equipPicturePath(equip_->getEquipId()) + ".png");
     picture->setPosition(imageView_->contentSize().centre());
 
     onRowControl(*updata2_, [this] {
