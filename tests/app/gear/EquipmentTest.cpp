@@ -59,6 +59,39 @@ TEST_F(Equipment, EachPieceCostsWhatItsRowShows) {
     EXPECT_EQ(db().getEquip("ZB001").getLevel(), 2);
 }
 
+TEST_F(Equipment, AShortageFollowsItsModeAndNeverBuysThePiece) {
+    const Amount price = DPriceData::equipBuy().amount;
+    const struct {
+        int mode;
+        Amount silver;
+        const char* answer;
+        bool silverBought;
+    } cases[] = {
+        {1, price, "", false},
+        {1, price - 1, "expect Dialog \"当前元宝不足，前往商城购买\"\ntap closeSprite", false},
+        {2, price, "", false},
+        {2, price - 1, "wait 1", true},
+        {3, price, "", false},
+        {3, price - 1, "expect Dialog \"元宝不足，是否购买100元宝,仅需10元\"\ntap okSprite\nwait 1", true},
+    };
+    for (const auto& each : cases) {
+        const auto trace = testing::Message() << "mode " << each.mode << " with " << each.silver;
+        db().getEquip("ZB006").setOpen(false);
+        play(fmt::format("set pref.off_key_4 {}\nset silver {}", each.mode, each.silver));
+        app().reloadSwitches();
+        play("open EquipSettingLayer\nreveal EquipitemLayer#6\ntap EquipitemLayer#6/buyButton");
+        play(each.answer);
+        const bool paid = each.silver == price;
+        EXPECT_EQ(db().getEquip("ZB006").isOpen(), paid) << trace;
+        if (paid)
+            EXPECT_EQ(player().getSilver(), 0) << trace;
+        else
+            EXPECT_EQ(player().getSilver() > each.silver, each.silverBought) << trace;
+        Director::current().replaceScene(create<Scene>());
+        play("wait 0.1");
+    }
+}
+
 TEST_F(Equipment, WhatIsWornAndStrengthenedFightsInTheNextBattleAndAfterARestart) {
     const int bare = heroAttackInBattle();
     play("open EquipSettingLayer\ntap EquipitemLayer#1/putonButton\nwait 4\ntap EquipitemLayer#1/UI_updata2");
