@@ -135,6 +135,8 @@ TEST_F(Equipment, AtTheTopTheRowSaysSoAndChargesNothing) {
     play("tap Dialog/okSprite\nexpect EquipitemLayer#1/havingButton\nexpect-no EquipitemLayer#1/autoUpgrade");
     EXPECT_EQ(db().getEquip("ZB001").getLevel(), 40);
     EXPECT_FALSE(row(1).require("UI_updata2/reddot")->isVisible());
+    EXPECT_FALSE(row(1).require("UI_updata2/Text_16")->isVisible()) << "no price for what is not charged";
+    play("expect EquipitemLayer#1/propertyText \"装备已经最高级别\"");
     play("tap EquipitemLayer#1/UI_updata2\nexpect Dialog \"装备已经最高级别\"\ntap okSprite\ncheck silver 500\ncheck "
          "coins 50000");
 }

@@ -18,6 +18,8 @@ constexpr int kDragZ = 1000;
 constexpr Seconds kGainRise = 0.8s;
 constexpr Seconds kGainInterval = 0.4s;
 constexpr float kGainHeight = 50;
+/// Small enough that a gain and the next, which starts halfway up, do not touch.
+constexpr float kGainScale = 0.75f;
 constexpr float kGuideOffset = 350;
 
 constexpr FigureNames kFigures{{{"lifeText", "lifeText_gem"},
@@ -167,6 +169,7 @@ void EquipSettingLayer::showText(EquipitemLayer& row) {
         after(wait, [this, start, text = fmt::format("{}{}", word, gain)] {
             const auto label = add<BitmapLabel>(kGainFont, text);
             label->setZ(kGainZ);
+            label->setScale(kGainScale);
             label->setPosition(start);
             label->run(act::sequence({act::moveBy(kGainRise, {0, kGainHeight}), act::removeSelf()}));
         });

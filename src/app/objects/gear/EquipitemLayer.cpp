@@ -123,10 +123,16 @@ void EquipitemLayer::updateValue() {
     buyPrice_->setVisible(!equip.isOpen());
 
     if (equip.isOpen()) {
+        // At the top the control stays, dimmed, to say so; it shows no price, for it charges none.
+        const bool top = equip.getLevel() >= kMaxEquipLevel;
         const Price price = equipStrengthenPrice(equip, hero.getLevel());
-        propertyText_->setText(fmt::format("{}{}升级", price.amount, currencyWord(price.currencyType)));
+        propertyText_->setText(top ? "装备已经最高级别"
+                                   : fmt::format("{}{}升级", price.amount, currencyWord(price.currencyType)));
         showPrice(*updata2_, price);
-        updata2_->require("reddot")->setVisible(hero.canAfford(price) && equip.getLevel() < kMaxEquipLevel);
+        updata2_->require("UI_goldicon")->setVisible(!top);
+        updata2_->require("Text_16")->setVisible(!top);
+        updata2_->setBright(!top);
+        updata2_->require("reddot")->setVisible(hero.canAfford(price) && !top);
         return;
     }
     // A piece that opens at a level says so, but it can be bought at any level.
