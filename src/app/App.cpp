@@ -1,7 +1,9 @@
 #include "app/App.h"
 
+#include "app/layers/battle/BattleOverlays.h"
 #include "app/layers/gear/GearScreens.h"
 #include "app/layers/hub/SettingsLayer.h"
+#include "app/layers/modes/ModesScreens.h"
 #include "app/layers/opening/OpeningScreens.h"
 #include "app/loader/DownLoadLayer.h"
 #include "app/views/GameMainScene.h"
@@ -14,7 +16,9 @@ App::App(const UpdateSettings& updates) {
     screens_.add<LoadingScene>(kLoadingScene);
     registerOpeningScreens(screens_);
     registerGearScreens(screens_);
+    registerModesScreens(screens_);
     screens_.add<GameMainScene>(kGameMainScene);
+    registerBattleOverlays(screens_);
 
     Director::current().replaceSceneWith(create<DownLoadLayer>(updates));
 }

@@ -13,6 +13,7 @@ Commands allScreens() {
     for (Commands group : {
              assetViewers(),
              battleViewers(),
+             battleOverlays(),
              openingScreens(),
              prototypeScreens(),
              settingsScreens(),
@@ -20,6 +21,7 @@ Commands allScreens() {
              hubScreens(),
              gearScreens(),
              updateScreens(),
+             modesScreens(),
          })
         all.merge(group);
     return all;

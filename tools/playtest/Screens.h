@@ -12,6 +12,8 @@ namespace playtest {
 Commands assetViewers();
 /// A story battle and the duel without their controls, on automatic play.
 Commands battleViewers();
+/// The dialogue and the pause, over a battle that stands still.
+Commands battleOverlays();
 Commands openingScreens();
 Commands prototypeScreens();
 Commands settingsScreens();
@@ -19,6 +21,7 @@ Commands shellScreens();
 Commands hubScreens();
 Commands gearScreens();
 Commands updateScreens();
+Commands modesScreens();
 
 /// The hub if it is there, or else the scene.
 engine::Node& usualHost();

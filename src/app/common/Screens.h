@@ -6,6 +6,7 @@
 #include "app/common/ScreenRegistry.h"
 #include "app/configs/Guide.h"
 #include "app/configs/Raffle.h"
+#include "app/configs/Story.h"
 
 namespace tarnvale {
 
@@ -36,6 +37,10 @@ inline constexpr ScreenId<LayerObj> kSettingsLayer{"app.layers.SettingsLayer"};
 inline constexpr ScreenId<LayerObj> kDiaryLayer{"app.layers.DiaryLayer"};
 
 // The battle.
+/// A task's dialogue, over the battlefield. It tells its observers `endStory` as it goes.
+inline constexpr ScreenId<LayerObj, StoryCue> kStoryLayer{"app.layers.StoryLayer"};
+/// Over the HUD, from the HUD's `challenge_`, which is set in the duel.
+inline constexpr ScreenId<LayerObj, std::optional<int>> kPauseLayer{"app.layers.PauseLayer"};
 
 // The hero's development.
 inline constexpr ScreenId<LayerObj> kRolSettingLayer{"app.layers.RolSettingLayer"};

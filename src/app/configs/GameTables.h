@@ -8,6 +8,7 @@
 #include "app/configs/Raffle.h"
 #include "app/configs/Roster.h"
 #include "app/configs/Store.h"
+#include "app/configs/Story.h"
 #include "engine/system/Service.h"
 #include "native/rules/Table.h"
 
@@ -49,6 +50,9 @@ struct AppContent {
     Table<CorpsNameRow> corpsName;
     std::map<Sex, Table<ForageTalkRow>> EatForageTalkList;
     std::map<Sex, std::vector<std::string>> greatSoldierSex;
+
+    /// What is said in the story's battles.
+    StoryTable GameConfig_Story;
 
     // The treasure draws.
     Table<RaffleRow> raffleList;
