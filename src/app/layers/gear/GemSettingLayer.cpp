@@ -15,6 +15,8 @@ namespace {
 constexpr std::string_view kLessonGem = "BS02002";
 constexpr Amount kRemovalPrice = 10;
 constexpr int kDragZ = 1000;
+/// A gem in the finger is about as large as in its tile.
+constexpr float kDragScale = 0.6f;
 constexpr int kTooltipZ = 1001;
 
 /// What setting a gem costs, by its level.
@@ -132,6 +134,7 @@ bool GemSettingLayer::dragBegan(GemData& gem, const Touch& touch) {
         dragIcon_ = add<Sprite>(fmt::format("{}.png", gem.getId()));
         dragIcon_->setPosition(fromScreen(touch.location));
         dragIcon_->setZ(kDragZ);
+        dragIcon_->setScale(kDragScale);
         offerToGuide("dragIcon", dragIcon_);
         auto tooltip = create<GemDetailsLayer>();
         tooltip->setParams(gem, touch.location);
