@@ -35,6 +35,22 @@ TEST_F(Gems, TheGridHasRoomForMoreRowsOnlyBeyondSixteenGems) {
     EXPECT_EQ(plan.place(17), Vec2(7, 600 * 2 / 6.f - 90 - 7));
 }
 
+TEST_F(Gems, ATileHasARedDotWhenFourOfALowGemAreThereToBeComposed) {
+    const struct {
+        const char* gem;
+        int held;
+        bool dot;
+    } cases[] = {{"BS01001", 3, false}, {"BS01001", 4, true},  {"BS01003", 9, true},
+                 {"BS01004", 4, false}, {"BS01005", 9, false}, {"BS09001", 6, false}};
+    for (const auto& each : cases) {
+        play(fmt::format("set gem.{} {}\nopen GemSettingLayer", each.gem, each.held));
+        EXPECT_EQ(shown("GemitemLayer#1/reddot"), each.dot) << each.gem << " " << each.held;
+        play(fmt::format("set gem.{} 0", each.gem));
+        Director::current().replaceScene(create<Scene>());
+        play("wait 0.1");
+    }
+}
+
 TEST_F(Gems, SettingAGemCostsByItsLevelAndReplacesTheOneInTheSocket) {
     const struct {
         const char* gem;
