@@ -3,6 +3,7 @@
 #include "app/layers/battle/BattleOverlays.h"
 #include "app/layers/battle/ResultScreens.h"
 #include "app/layers/diary/DiaryScreens.h"
+#include "app/layers/gear/GearScreens.h"
 #include "app/layers/hub/SettingsLayer.h"
 #include "app/layers/modes/ModesScreens.h"
 #include "app/layers/opening/OpeningScreens.h"
@@ -19,6 +20,7 @@ App::App(const UpdateSettings& updates) {
     screens_.add<LoadingScene>(kLoadingScene);
     registerOpeningScreens(screens_);
     registerResultScreens(screens_);
+    registerGearScreens(screens_);
     registerModesScreens(screens_);
     registerRewardScreens(screens_);
     screens_.add<GameMainScene>(kGameMainScene);

@@ -22,6 +22,7 @@ Commands allScreens() {
              shellScreens(),
              hubScreens(),
              rewardScreens(),
+             gearScreens(),
              updateScreens(),
              modesScreens(),
          })

@@ -23,6 +23,7 @@ Commands settingsScreens();
 Commands shellScreens();
 Commands hubScreens();
 Commands rewardScreens();
+Commands gearScreens();
 Commands updateScreens();
 Commands modesScreens();
 

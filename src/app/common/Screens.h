@@ -75,6 +75,7 @@ inline constexpr ScreenId<LayerObj> kSkillLayerA{"app.layers.SkillLayerA"};
 inline constexpr ScreenId<LayerObj> kCorpsLayerA{"app.layers.CorpsLayerA"};
 inline constexpr ScreenId<LayerObj> kGreatSoldierLayer{"app.layers.GreatSoldierLayer"};
 inline constexpr ScreenId<LayerObj> kGemSettingLayer{"app.layers.GemSettingLayer"};
+inline constexpr ScreenId<LayerObj> kGemCompLayer{"app.layers.GemCompLayer"};
 inline constexpr ScreenId<LayerObj> kHandbookLayer{"app.layers.HandbookLayer"};
 inline constexpr ScreenId<LayerObj> kMyStrong{"app.layers.MyStrong"};
 
