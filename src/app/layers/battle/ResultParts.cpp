@@ -1,4 +1,5 @@
 #include "app/layers/battle/ResultParts.h"
+#include "app/common/ItemPictures.h"
 
 #include "app/common/Figures.h"
 
@@ -60,7 +61,7 @@ void fillRewards(ListView& list, const std::map<std::string, Amount>& gems, cons
         list.append(rewardCell(id + ".png", count));
     for (const std::string& id : equipment)
         if (!id.empty())
-            list.append(rewardCell("resources/weapon/" + id + ".png", std::nullopt));
+            list.append(rewardCell(equipPicturePath(id) + ".png", std::nullopt));
 }
 
 } // namespace tarnvale

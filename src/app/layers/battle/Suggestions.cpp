@@ -1,4 +1,5 @@
 #include "app/layers/battle/Suggestions.h"
+#include "app/common/ItemPictures.h"
 
 #include "app/common/Currencies.h"
 #include "app/common/Services.h"
@@ -199,7 +200,7 @@ std::string suggestionIcon(const Suggestion& suggestion) {
             if constexpr (std::is_same_v<T, GreatSoldierData>)
                 return "little_" + id + ".png";
             else if constexpr (std::is_same_v<T, EquipData>)
-                return "resources/weapon/" + id + ".png";
+                return equipPicturePath(id) + ".png";
             else
                 return "resources/icon/" + id + ".png";
         },

@@ -3,12 +3,14 @@
 #include "app/common/AppState.h"
 #include "app/common/BattleCharge.h"
 #include "app/common/Currencies.h"
+#include "app/common/ItemPictures.h"
 #include "app/common/NewbieGuideDetection.h"
 #include "app/common/Screens.h"
 #include "app/common/Shortage.h"
 #include "app/common/TitleBgLayer.h"
 #include "app/objects/diary/DiaryTables.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/system/Files.h"
 
 namespace tarnvale {
 namespace {
@@ -21,16 +23,16 @@ constexpr int kAlpacas = 10;
 constexpr std::array<const char*, 3> kDifficultyBoxes{"easy", "medium", "difficulty"};
 
 /// The longest side of an icon in its frame.
-constexpr float kIconSide = 92;
+constexpr float kIconSide = 70;
 
-/// Shows the item's picture, fitted to its frame. The pictures of the gems and the pieces come with the screens that
-/// show them off; until a picture exists the frame stays empty.
+/// Shows the item's picture, fitted to its frame: a piece of equipment has a picture of its own, anything else a frame
+/// of a sheet. An item without a picture leaves the frame empty.
 void showIcon(Sprite& icon, std::string_view id) {
-    const std::string frame = fmt::format("{}.png", id);
-    if (!SpriteFrameCache::current().exists(frame))
+    const std::string picture = isEquipId(id) ? equipPicturePath(id) + ".png" : fmt::format("{}.png", id);
+    if (isEquipId(id) ? !Files::current().exists(picture) : !SpriteFrameCache::current().exists(picture))
         return;
     icon.setVisible(true);
-    icon.setPicture(frame);
+    icon.setPicture(picture);
     const Size size = icon.contentSize();
     icon.setScale(std::min(1.0f, kIconSide / std::max({size.width, size.height, 1.0f})));
 }

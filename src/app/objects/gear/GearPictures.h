@@ -1,10 +1,10 @@
 // Where the pictures of the equipment are, and the slots that both gear screens show.
 #pragma once
 
+#include "app/common/ItemPictures.h"
 #include "native/rules/FighterRows.h"
 
 #include <array>
-#include <fmt/core.h>
 #include <string>
 
 namespace tarnvale {
@@ -15,11 +15,6 @@ inline constexpr std::array<std::string_view, 5> kSlotNames{"weaponView", "helme
 
 inline std::string_view slotName(EquipKind kind) {
     return kSlotNames.at(std::size_t(kind) - 1);
-}
-
-/// A piece's picture without ".png": `suffix` "_B" is the large one.
-inline std::string equipPicturePath(std::string_view equipId, std::string_view suffix = {}) {
-    return fmt::format("resources/weapon/{}{}", equipId, suffix);
 }
 
 } // namespace tarnvale
