@@ -60,6 +60,7 @@ void TrialsSummary::onEnter() {
         item->addChild(std::move(head));
         list->append(std::move(item));
     }
+    main->require("noKills")->setVisible(monsterDataList_.empty());
     main->require<Label>("nowNum")->setText(std::to_string(nowScoreNum_));
     main->require<Label>("sumNum")->setText(std::to_string(sumScoreNum_));
 
