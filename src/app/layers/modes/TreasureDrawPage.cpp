@@ -72,7 +72,7 @@ void TreasureDrawPage::payAndDraw(const DrawCharge& charge, bool ten) {
             return shortage(charge.silver - player().getSilver());
         prefs().setInteger(draw_.rules().ticketKey, charge.ticketsLeft);
         prefs().addInteger(draw_.rules().spentKey, charge.counted);
-        showResultLayer(ten ? draw_.ten() : draw_.single());
+        showResultLayer(draw_.startRaffle(ten ? 10 : 1));
     };
     if (charge.question.empty())
         draw();
