@@ -123,6 +123,7 @@ TEST_F(TrialsRunTest, FeathersRunOutAndThePointsAreExchanged) {
     // Nothing is tapped: eight animals fall out, the feathers go from the left and the run ends.
     play("until-no feather_1 20\nexpect feather_2");
     play("until TrialsSummary 30\nexpect-no feather_8\nwait 0.1");
+    play("expect noKills \"这一回一只也没打中\"");
     EXPECT_EQ(run().feathersLeft() <= 0, true);
     EXPECT_EQ(run().liveAnimals(), 0);
 
