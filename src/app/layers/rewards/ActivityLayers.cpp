@@ -69,7 +69,7 @@ void ActivityLayer::onCreate() {
     closesPopup(*picture->require<Button>("Button"), *this);
 
     if (const auto prizes = picture->find("prizes"))
-        showPrizes(*prizes, row_.prizes, 116);
+        showPrizes(*prizes, row_.prizes, 128);
 
     ListenerUtil::addListentrTouchOneByOne(*picture, {.began = claimTouch, .ended = [this](const Touch&) {
                                                           if (row_.pictureTap == PictureTap::Shop)
