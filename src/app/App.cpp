@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/layers/hero/HeroScreens.h"
 #include "app/layers/hub/SettingsLayer.h"
 #include "app/layers/opening/OpeningScreens.h"
 #include "app/loader/DownLoadLayer.h"
@@ -12,6 +13,7 @@ App::App(const UpdateSettings& updates) {
     registerSettingsScreens(screens_);
     screens_.add<LoadingScene>(kLoadingScene);
     registerOpeningScreens(screens_);
+    registerHeroScreens(screens_);
     screens_.add<GameMainScene>(kGameMainScene);
 
     Director::current().replaceSceneWith(create<DownLoadLayer>(updates));

@@ -18,6 +18,7 @@ Commands allScreens() {
              settingsScreens(),
              shellScreens(),
              hubScreens(),
+             heroScreens(),
              updateScreens(),
          })
         all.merge(group);

@@ -17,6 +17,7 @@ Commands prototypeScreens();
 Commands settingsScreens();
 Commands shellScreens();
 Commands hubScreens();
+Commands heroScreens();
 Commands updateScreens();
 
 /// The hub if it is there, or else the scene.

@@ -1,0 +1,12 @@
+#include "app/layers/hero/HeroScreens.h"
+
+#include "app/common/Screens.h"
+#include "app/layers/hero/CorpsLayerA.h"
+
+namespace tarnvale {
+
+void registerHeroScreens(ScreenRegistry& screens) {
+    screens.add<CorpsLayerA>(kCorpsLayerA);
+}
+
+} // namespace tarnvale
