@@ -36,6 +36,7 @@ SlotRules troopSlotRules() {
         .openOne = [] { player().openCorpsButton(); },
         .price = [] { return DPriceData::soldierAddSlot(); },
         .saleReason = "buy corps num",
+        .fullNotice = "佣兵栏数目已达上限，请整理当前使用的佣兵！",
         .saleQuestionSilver = "是否花{}元宝购物该佣兵栏？",
         .saleQuestionCoins = "是否花{}铜钱购物该佣兵栏？",
         .roomQuestionSilver = "是否花费{}元宝购买新的佣兵栏？",

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/objects/hero/SlotRack.h"
+#include "app/objects/hero/SlotHost.h"
 #include "native/db/SoldierData.h"
 
 namespace tarnvale {
@@ -8,7 +8,7 @@ namespace tarnvale {
 class CorpsObjectA;
 
 /// The troop screen, as its rows, its detail panel and the mutation see it.
-class CorpsHost {
+class CorpsHost : public SlotHost {
 public:
     /// Shows the troop of `row` in the panel, in place of the list.
     virtual void createCorpsInfo(CorpsObjectA& row) = 0;
@@ -18,17 +18,8 @@ public:
     virtual void createCorpsAnimation(const SoldierData& troop) = 0;
     /// The same, while it shows none.
     virtual void createFirstAnimation(const SoldierData& troop) = 0;
-    /// The question whose OK leads to the shop.
-    virtual void prompt() = 0;
     /// A word that rises over the figure.
     virtual void showText(std::string_view text) = 0;
-
-    virtual SlotRack& slots() = 0;
-    virtual TitleBgLayer& hostFrame() const = 0;
-    /// Where a dragged icon is drawn.
-    virtual Node& dragLayer() = 0;
-    /// The list, outside which the rows hear nothing.
-    virtual Handle<Node> rowWindow() const = 0;
 
 protected:
     ~CorpsHost() = default;

@@ -29,6 +29,7 @@ struct SlotRules {
     std::function<void()> openOne;
     std::function<Price()> price;
     std::string saleReason; ///< What a slot's purchase is reported as.
+    std::string fullNotice; ///< When every slot is open and taken.
     /// The questions of the slot's own sale and of a row that found no room, with "{}" for the price.
     std::string saleQuestionSilver, saleQuestionCoins;
     std::string roomQuestionSilver, roomQuestionCoins;

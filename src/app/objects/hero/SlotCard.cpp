@@ -1,4 +1,4 @@
-#include "app/objects/hero/CorpsCard.h"
+#include "app/objects/hero/SlotCard.h"
 
 #include "app/common/CommonUtil.h"
 
@@ -9,43 +9,44 @@ constexpr std::string_view kPlainLook = "UI_listitembg.png";
 
 } // namespace
 
-void CorpsCard::leaveSlot() {
+void SlotCard::leaveSlot() {
     button_->setAvailable(true);
     bg_->setPicture(kPlainLook);
     showOneKey(false);
 }
 
-void CorpsCard::drawSlotState(std::string_view buyLook) {
-    SlotRack& slots = host().slots();
-    if (object_->isOpen())
+void SlotCard::drawSlotState(std::string_view buyLook) {
+    SlotRack& slots = host_->slots();
+    if (owned())
         for (int slot = 1; slot <= slots.size(); ++slot)
-            if (slots.record(slot).id == object_->getId()) {
+            if (slots.record(slot).id == slotId()) {
                 slots.claim(slot, *this);
                 showSlotted();
             }
-    if (!object_->isOpen()) {
+    if (!owned()) {
         button_->setPictures(buyLook, buyLook);
         button_->setAvailable(true);
     }
     icon_->setPicture(iconPath());
 }
 
-void CorpsCard::showSlotted() {
+void SlotCard::showSlotted() {
     bg_->setPicture(slottedLook());
     button_->setAvailable(false);
-    showOneKey(object_->getStrengthenNum() < kMaxStrengthen);
+    showOneKey(belowTop());
 }
 
-std::optional<int> CorpsCard::placeByTap(std::function<void()> afterBuyingSlot) {
-    SlotRack& slots = host().slots();
+std::optional<int> SlotCard::placeByTap(std::function<void()> afterBuyingSlot) {
+    SlotRack& slots = host_->slots();
     if (const std::optional<int> slot = slots.firstFreeOpen()) {
-        slots.fill(*slot, *this, object_->getId());
+        slots.fill(*slot, *this, slotId());
         showSlotted();
         return slot;
     }
-    if (player().getCorpsGrid() >= kMaxTroopSlots) {
-        frame().addChild(CommonUtil::confirm({"佣兵栏数目已达上限，请整理当前使用的佣兵！"}));
-    } else if (const std::optional<int> closed = slots.firstClosed()) {
+    const int grid = slots.rules().grid();
+    if (grid >= slots.size()) {
+        frame().addChild(CommonUtil::confirm({slots.rules().fullNotice}));
+    } else if (const std::optional<int> closed = slots.firstClosed(); closed && grid >= 1) {
         const Price price = slots.rules().price();
         slots.offer(
             *closed, frame(), slots.roomQuestion(price), std::move(afterBuyingSlot), [host = host_] { host->prompt(); },
@@ -54,19 +55,19 @@ std::optional<int> CorpsCard::placeByTap(std::function<void()> afterBuyingSlot) 
     return std::nullopt;
 }
 
-void CorpsCard::attachDrag(Node& cover, Handle<Node> window, std::function<bool(Vec2)> tapArea, int cancellingMoves,
-                           std::function<void()> tap) {
-    attachSlotDrag(cover, {.rack = &host().slots(),
-                           .screen = &host().dragLayer(),
+void SlotCard::attachDrag(Node& cover, Handle<Node> window, std::function<bool(Vec2)> tapArea, int cancellingMoves,
+                          std::function<void()> tap) {
+    attachSlotDrag(cover, {.rack = &host_->slots(),
+                           .screen = &host_->dragLayer(),
                            .window = std::move(window),
                            .icon = icon_,
-                           .canDrag = [this] { return object_->isOpen() && !isSlotted(); },
+                           .canDrag = [this] { return owned() && !isSlotted(); },
                            .picture = [this] { return iconPath(); },
                            .tapArea = std::move(tapArea),
                            .cancellingMoves = cancellingMoves,
                            .drop =
                                [this](int slot) {
-                                   host().slots().fill(slot, *this, object_->getId());
+                                   host_->slots().fill(slot, *this, slotId());
                                    showSlotted();
                                },
                            .tap = std::move(tap)});
