@@ -22,6 +22,24 @@ void recruit(std::string_view id) {
     player.setCorpsId(troop.getId());
 }
 
+/// The player owns the skill at its top level, and carries it if a slot can be had.
+void learn(std::string_view id) {
+    SkillData& skill = DDbManager::getShareInstance().getSkill(id);
+    skill.setOpen(true);
+    skill.setLevel(kMaxSkillLevel);
+    PlayerData& player = DDbManager::getShareInstance().player();
+    if (int(player.getSkillsList().size()) == player.getSkillGrid() && player.getSkillGrid() < kMaxSkillSlots)
+        player.openSkillButton();
+    player.setSkillId(id);
+}
+
+// open SkillLayerA [ID...]: with those skills, each at the top level.
+void openSkills(Session&, Words& words) {
+    while (!words.empty())
+        learn(words.text());
+    TitleBgLayer::open(usualHost(), makeScreen(kSkillLayerA));
+}
+
 // open CorpsLayerA [ID...]: with those troops, each at the top of its tier.
 void openTroops(Session&, Words& words) {
     while (!words.empty())
@@ -34,6 +52,7 @@ void openTroops(Session&, Words& words) {
 Commands heroScreens() {
     return {
         {"CorpsLayerA", openTroops},
+        {"SkillLayerA", openSkills},
     };
 }
 

@@ -2,11 +2,13 @@
 
 #include "app/common/Screens.h"
 #include "app/layers/hero/CorpsLayerA.h"
+#include "app/layers/hero/SkillLayerA.h"
 
 namespace tarnvale {
 
 void registerHeroScreens(ScreenRegistry& screens) {
     screens.add<CorpsLayerA>(kCorpsLayerA);
+    screens.add<SkillLayerA>(kSkillLayerA);
 }
 
 } // namespace tarnvale
