@@ -55,18 +55,11 @@ void CorpsLayerA::onCreate() {
     HeroManager::getHeroCorpsListData();
     heroButton_ = HeroManager::getHeroCorpsButton();
     const auto panel = mainLayer_->require("corps_bg");
-    rack_ = std::make_unique<SlotRack>(*panel->require("corps_botton"), heroButton_, troopSlotRules());
+    makeSlots(*panel->require("corps_botton"), heroButton_, troopSlotRules(), [this] {
+        if (const auto hub = ancestor<Hub>())
+            hub->addSoldier();
+    });
     rack_->drawAll();
-    for (int slot = 1; slot <= rack_->size(); ++slot) {
-        Button& button = rack_->button(slot);
-        button.onTouch([this, slot, &button](TouchPhase phase, const Touch&) {
-            if (phase == TouchPhase::Began)
-                return magnifyAction(button);
-            shrinkAction(button);
-            if (phase == TouchPhase::Ended)
-                onSlotTapped(slot);
-        });
-    }
     onTap(panel->require("trophy_button"), kButtonPress, [this] {
         playSound(KSOUND::PUT);
         frame().addLayer(makeScreen(kTrophyLayer));
@@ -106,19 +99,6 @@ void CorpsLayerA::initializeCorpsList() {
     }
 }
 
-void CorpsLayerA::onSlotTapped(int slot) {
-    playSound(KSOUND::PUT);
-    if (!heroButton_[std::size_t(slot) - 1].off) {
-        const Price price = rack_->rules().price();
-        rack_->offer(
-            slot, frame(), rack_->saleQuestion(price), {}, [this] { prompt(); }, true);
-    } else if (!heroButton_[std::size_t(slot) - 1].id.empty()) {
-        rack_->empty(slot);
-        if (const auto hub = ancestor<Hub>())
-            hub->addSoldier();
-    }
-}
-
 void CorpsLayerA::createCorpsInfo(CorpsObjectA& row) {
     const auto panel = mainLayer_->require("corps_bg");
     info_ = panel->addChild(create<CorpsObjectInfo>(row, *this), kPanelZ);
@@ -155,10 +135,6 @@ void CorpsLayerA::createCorpsAnimation(const SoldierData& troop) {
 void CorpsLayerA::createFirstAnimation(const SoldierData& troop) {
     if (!spine_)
         createCorpsAnimation(troop);
-}
-
-void CorpsLayerA::prompt() {
-    offerShop(frame(), {.currency = Currency::Silver, .shopQuestion = "当前余额不足，前往商城购买"});
 }
 
 void CorpsLayerA::showText(std::string_view text) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/common/LayerObj.h"
+#include "app/layers/hero/SlotScreen.h"
 #include "app/objects/hero/CorpsHost.h"
 
 namespace tarnvale {
@@ -9,18 +9,15 @@ class CorpsObjectInfo;
 
 /// The troop screen: every troop family in a list, the three battle slots that decide which troops the hero takes
 /// into battle, and the figure of one troop. A tap on a row shows that troop at length in place of the list.
-class CorpsLayerA : public LayerObj, public CorpsHost {
+class CorpsLayerA : public SlotScreen<CorpsHost> {
 public:
+    CorpsLayerA() : SlotScreen("当前余额不足，前往商城购买") {}
+
     void createCorpsInfo(CorpsObjectA& row) override;
     void removeCorpsInfo() override;
     void createCorpsAnimation(const SoldierData& troop) override;
     void createFirstAnimation(const SoldierData& troop) override;
-    void prompt() override;
     void showText(std::string_view text) override;
-    SlotRack& slots() override { return *rack_; }
-    TitleBgLayer& hostFrame() const override { return frame(); }
-    Node& dragLayer() override { return *this; }
-    Handle<Node> rowWindow() const override { return list_; }
 
     /// The guide's turn.
     void refresh();
@@ -34,10 +31,7 @@ protected:
 
 private:
     void initializeCorpsList();
-    void onSlotTapped(int slot);
 
-    std::unique_ptr<SlotRack> rack_;
-    Handle<ListView> list_;
     Handle<Node> spinePlace_;
     Handle<CorpsObjectInfo> info_;
     Vec2 infoPosition_;

@@ -58,7 +58,7 @@ void SkillLayerA::onCreate() {
     HeroManager::getHeroSkillListData();
     heroButton_ = HeroManager::getHeroSkillButton();
     const auto panel = mainLayer_->require("skill_bg");
-    rack_ = std::make_unique<SlotRack>(*panel->require("skill_button"), heroButton_, skillSlotRules());
+    makeSlots(*panel->require("skill_button"), heroButton_, skillSlotRules());
 
     list_ = panel->require<ListView>("skill_list");
     list_->clear();
@@ -75,16 +75,6 @@ void SkillLayerA::onCreate() {
     }
 
     rack_->drawAll();
-    for (int slot = 1; slot <= rack_->size(); ++slot) {
-        Button& button = rack_->button(slot);
-        button.onTouch([this, slot, &button](TouchPhase phase, const Touch&) {
-            if (phase == TouchPhase::Began)
-                return magnifyAction(button);
-            shrinkAction(button);
-            if (phase == TouchPhase::Ended)
-                onSlotTapped(slot);
-        });
-    }
     const auto track = panel->require("skill_barbg");
     listScrollEvent(*list_, *track, *track->require("skill_bar"));
     after(0.1s, [this] { refresh(); });
@@ -93,18 +83,6 @@ void SkillLayerA::onCreate() {
 void SkillLayerA::refresh() {
     NewbieGuideDetection(*this, GuideType::Roster);
     NewbieGuideDetection(*this, GuideType::SkillUpgrade);
-}
-
-void SkillLayerA::onSlotTapped(int slot) {
-    playSound(KSOUND::PUT);
-    const HeroSlot& record = heroButton_[std::size_t(slot) - 1];
-    if (!record.off) {
-        const Price price = rack_->rules().price();
-        rack_->offer(
-            slot, frame(), rack_->saleQuestion(price), {}, [this] { prompt(); }, true);
-    } else if (!record.id.empty()) {
-        rack_->empty(slot);
-    }
 }
 
 void SkillLayerA::createSkillInfo(SkillObjectA& row) {
@@ -144,10 +122,6 @@ void SkillLayerA::alterHeroAttribute(const SkillData& skill) {
     const SkillInfoRow& info = tables().skillInfo.at(skill.getSkillId()).row(level);
     panel->require<Label>("skill_special/skill_specialText_info")->setText(info.special);
     panel->require<Label>("skill_distance/skill_distanceText_info")->setText(info.distanceInfo);
-}
-
-void SkillLayerA::prompt() {
-    offerShop(frame(), {.currency = Currency::Silver, .shopQuestion = "当前元宝不足，前往商城购买"});
 }
 
 } // namespace tarnvale

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/common/LayerObj.h"
+#include "app/layers/hero/SlotScreen.h"
 #include "app/objects/hero/SkillHost.h"
 
 namespace tarnvale {
@@ -9,15 +9,12 @@ class SkillObjectA;
 
 /// The skill screen: every skill of the hero's in a list, the detail of one, and the two battle slots whose skills
 /// the hero can cast in battle.
-class SkillLayerA : public LayerObj, public SkillHost {
+class SkillLayerA : public SlotScreen<SkillHost> {
 public:
+    SkillLayerA() : SlotScreen("当前元宝不足，前往商城购买") {}
+
     void createSkillInfo(SkillObjectA& row) override;
     void alterHeroAttribute(const SkillData& skill) override;
-    void prompt() override;
-    SlotRack& slots() override { return *rack_; }
-    TitleBgLayer& hostFrame() const override { return frame(); }
-    Node& dragLayer() override { return *this; }
-    Handle<Node> rowWindow() const override { return list_; }
 
     /// The guide's turn.
     void refresh();
@@ -29,10 +26,6 @@ protected:
     void onCreate() override;
 
 private:
-    void onSlotTapped(int slot);
-
-    std::unique_ptr<SlotRack> rack_;
-    Handle<ListView> list_;
     Handle<SkillObjectA> currentSkill_;
 };
 
