@@ -53,6 +53,7 @@ Commands heroScreens() {
     return {
         {"CorpsLayerA", openTroops},
         {"SkillLayerA", openSkills},
+        {"GreatSoldierLayer", inFrame(kGreatSoldierLayer)},
     };
 }
 

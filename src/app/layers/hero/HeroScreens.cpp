@@ -2,6 +2,7 @@
 
 #include "app/common/Screens.h"
 #include "app/layers/hero/CorpsLayerA.h"
+#include "app/layers/hero/GreatSoldierLayer.h"
 #include "app/layers/hero/SkillLayerA.h"
 
 namespace tarnvale {
@@ -9,6 +10,7 @@ namespace tarnvale {
 void registerHeroScreens(ScreenRegistry& screens) {
     screens.add<CorpsLayerA>(kCorpsLayerA);
     screens.add<SkillLayerA>(kSkillLayerA);
+    screens.add<GreatSoldierLayer>(kGreatSoldierLayer);
 }
 
 } // namespace tarnvale
