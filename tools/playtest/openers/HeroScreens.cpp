@@ -40,6 +40,18 @@ void openSkills(Session&, Words& words) {
     TitleBgLayer::open(usualHost(), makeScreen(kSkillLayerA));
 }
 
+// open GreatSoldierLayer [ID...]: with those generals owned, the first in queue 1 and the second in queue 2.
+void openGenerals(Session&, Words& words) {
+    for (int placed = 0; !words.empty(); ++placed) {
+        GreatSoldierData* general = DDbManager::getShareInstance().getGreatSoldier(words.text());
+        if (!general)
+            throw engine::Error("there is no such general");
+        general->setOpen(placed < 2 ? GeneralState::Placed : GeneralState::Owned,
+                         placed == 1 ? Queue::Second : Queue::First);
+    }
+    TitleBgLayer::open(usualHost(), makeScreen(kGreatSoldierLayer));
+}
+
 // open CorpsLayerA [ID...]: with those troops, each at the top of its tier.
 void openTroops(Session&, Words& words) {
     while (!words.empty())
@@ -53,7 +65,7 @@ Commands heroScreens() {
     return {
         {"CorpsLayerA", openTroops},
         {"SkillLayerA", openSkills},
-        {"GreatSoldierLayer", inFrame(kGreatSoldierLayer)},
+        {"GreatSoldierLayer", openGenerals},
     };
 }
 

@@ -154,7 +154,9 @@ void GreatSoldierLayer::showGeneral(const std::string& id) {
     if (auto figure = spineCreateFunc(id)) {
         const bool hungry = player().getProvender() <= 0;
         figure->setAnimation(hungry ? "die" : "wait", {.loop = !hungry});
-        figure->setPosition(bg_->require("greatS_figure")->position());
+        const auto place = bg_->require("greatS_figure");
+        figure->setPosition(place->position());
+        figure->setScale(place->scale());
         man_ = bg_->addChild(std::move(figure), kFigureZ);
     }
     const auto icon = bg_->require("greatS_skillIcon_1");
