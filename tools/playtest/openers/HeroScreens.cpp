@@ -66,6 +66,7 @@ Commands heroScreens() {
         {"CorpsLayerA", openTroops},
         {"SkillLayerA", openSkills},
         {"GreatSoldierLayer", openGenerals},
+        {"EquipSettingLayer", inFrame(kEquipSettingLayer)},
     };
 }
 

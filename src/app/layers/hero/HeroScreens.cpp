@@ -2,6 +2,7 @@
 
 #include "app/common/Screens.h"
 #include "app/layers/hero/CorpsLayerA.h"
+#include "app/layers/hero/EquipSettingLayer.h"
 #include "app/layers/hero/GreatSoldierLayer.h"
 #include "app/layers/hero/SkillLayerA.h"
 
@@ -11,6 +12,7 @@ void registerHeroScreens(ScreenRegistry& screens) {
     screens.add<CorpsLayerA>(kCorpsLayerA);
     screens.add<SkillLayerA>(kSkillLayerA);
     screens.add<GreatSoldierLayer>(kGreatSoldierLayer);
+    screens.add<EquipSettingLayer>(kEquipSettingLayer);
 }
 
 } // namespace tarnvale
