@@ -67,6 +67,7 @@ Commands heroScreens() {
         {"SkillLayerA", openSkills},
         {"GreatSoldierLayer", openGenerals},
         {"EquipSettingLayer", inFrame(kEquipSettingLayer)},
+        {"GemSettingLayer", inFrame(kGemSettingLayer)},
     };
 }
 

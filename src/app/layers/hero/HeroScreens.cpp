@@ -3,6 +3,7 @@
 #include "app/common/Screens.h"
 #include "app/layers/hero/CorpsLayerA.h"
 #include "app/layers/hero/EquipSettingLayer.h"
+#include "app/layers/hero/GemSettingLayer.h"
 #include "app/layers/hero/GreatSoldierLayer.h"
 #include "app/layers/hero/SkillLayerA.h"
 
@@ -13,6 +14,7 @@ void registerHeroScreens(ScreenRegistry& screens) {
     screens.add<SkillLayerA>(kSkillLayerA);
     screens.add<GreatSoldierLayer>(kGreatSoldierLayer);
     screens.add<EquipSettingLayer>(kEquipSettingLayer);
+    screens.add<GemSettingLayer>(kGemSettingLayer);
 }
 
 } // namespace tarnvale
