@@ -1,5 +1,6 @@
 #include "app/common/Screens.h"
 #include "app/common/TitleBgLayer.h"
+#include "app/layers/hero/GemCompLayer.h"
 #include "native/db/DDbManager.h"
 #include "native/tables/Tables.h"
 #include "playtest/Screens.h"
@@ -68,6 +69,7 @@ Commands heroScreens() {
         {"GreatSoldierLayer", openGenerals},
         {"EquipSettingLayer", inFrame(kEquipSettingLayer)},
         {"GemSettingLayer", inFrame(kGemSettingLayer)},
+        {"GemCompLayer", [](Session&, Words&) { TitleBgLayer::open(usualHost(), create<GemCompLayer>()); }},
     };
 }
 
