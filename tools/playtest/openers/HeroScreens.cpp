@@ -69,6 +69,7 @@ Commands heroScreens() {
         {"GreatSoldierLayer", openGenerals},
         {"EquipSettingLayer", inFrame(kEquipSettingLayer)},
         {"GemSettingLayer", inFrame(kGemSettingLayer)},
+        {"HandbookLayer", inFrame(kHandbookLayer)},
         {"GemCompLayer", [](Session&, Words&) { TitleBgLayer::open(usualHost(), create<GemCompLayer>()); }},
     };
 }

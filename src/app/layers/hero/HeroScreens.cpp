@@ -5,6 +5,7 @@
 #include "app/layers/hero/EquipSettingLayer.h"
 #include "app/layers/hero/GemSettingLayer.h"
 #include "app/layers/hero/GreatSoldierLayer.h"
+#include "app/layers/hero/HandbookLayer.h"
 #include "app/layers/hero/SkillLayerA.h"
 
 namespace tarnvale {
@@ -15,6 +16,7 @@ void registerHeroScreens(ScreenRegistry& screens) {
     screens.add<GreatSoldierLayer>(kGreatSoldierLayer);
     screens.add<EquipSettingLayer>(kEquipSettingLayer);
     screens.add<GemSettingLayer>(kGemSettingLayer);
+    screens.add<HandbookLayer>(kHandbookLayer);
 }
 
 } // namespace tarnvale
