@@ -70,6 +70,7 @@ Commands heroScreens() {
         {"EquipSettingLayer", inFrame(kEquipSettingLayer)},
         {"GemSettingLayer", inFrame(kGemSettingLayer)},
         {"HandbookLayer", inFrame(kHandbookLayer)},
+        {"RolSettingLayer", inFrame(kRolSettingLayer)},
         {"GemCompLayer", [](Session&, Words&) { TitleBgLayer::open(usualHost(), create<GemCompLayer>()); }},
     };
 }
