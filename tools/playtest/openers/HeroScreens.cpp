@@ -71,6 +71,7 @@ Commands heroScreens() {
         {"GemSettingLayer", inFrame(kGemSettingLayer)},
         {"HandbookLayer", inFrame(kHandbookLayer)},
         {"RolSettingLayer", inFrame(kRolSettingLayer)},
+        {"MyStrong", [](Session&, Words&) { usualHost().addChild(makeScreen(kMyStrong), 10); }},
         {"GemCompLayer", [](Session&, Words&) { TitleBgLayer::open(usualHost(), create<GemCompLayer>()); }},
     };
 }

@@ -6,6 +6,7 @@
 #include "app/layers/hero/GemSettingLayer.h"
 #include "app/layers/hero/GreatSoldierLayer.h"
 #include "app/layers/hero/HandbookLayer.h"
+#include "app/layers/hero/MyStrong.h"
 #include "app/layers/hero/RolSettingLayer.h"
 #include "app/layers/hero/SkillLayerA.h"
 
@@ -19,6 +20,7 @@ void registerHeroScreens(ScreenRegistry& screens) {
     screens.add<GemSettingLayer>(kGemSettingLayer);
     screens.add<HandbookLayer>(kHandbookLayer);
     screens.add<RolSettingLayer>(kRolSettingLayer);
+    screens.add<MyStrong>(kMyStrong);
 }
 
 } // namespace tarnvale
