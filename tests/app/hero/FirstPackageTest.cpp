@@ -22,7 +22,8 @@ TEST_F(FirstPackage, OnlyTheRatsMutate) {
 TEST_F(FirstPackage, OnlyThreeGeneralsCanBeHadAndTheOthersOfferTheUpdate) {
     play("open GreatSoldierLayer");
     // 吕雯 comes free and first; 吕布 and 貂蝉 can be bought, 马超 cannot.
-    play("expect GreatSoldierObject#2/sHandle_0\nexpect GreatSoldierObject#3/sHandle_0\nexpect-no GreatSoldierObject#4/sHandle_0");
+    play("expect GreatSoldierObject#2/sHandle_0\nexpect GreatSoldierObject#3/sHandle_0\nexpect-no "
+         "GreatSoldierObject#4/sHandle_0");
     play("tap GreatSoldierObject#4/name\nexpect Dialog 需要更新最新游戏包来获得英雄\ntap closeSprite");
     play("tap GreatSoldierObject#2/name\nexpect \"技能名称: 天下无双\"");
 }
