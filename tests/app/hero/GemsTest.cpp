@@ -1,3 +1,4 @@
+#include "native/battle/BattleNode.h"
 #include "native/db/DCupTaskManager.h"
 #include "support/game/GameTest.h"
 
@@ -42,6 +43,13 @@ TEST_F(Gems, SettingCostsByLevelReplacesTheGemAndReportsOnlySilver) {
     EXPECT_EQ(db().getEquip("ZB001").getMetagemsId(), "BS01001");
     play("check gem.BS01004 0\ncheck gem.BS01001 0");
     EXPECT_THAT(reports(), testing::Not(testing::HasSubstr("in equip BS01001")));
+}
+
+TEST_F(Gems, ASetGemIsWhatTheHeroFightsWith) {
+    play("set gem.BS02005 1\nset silver 20\nopen GameMainScene ZB001\nopen GemSettingLayer");
+    const int bare = BattleNode::playersLoadout().hero.attack;
+    play("drag GemitemLayer#1 holeSprite\ntap okSprite\ncheck silver 0\nexpect attacktext_add \"+ 42%\"");
+    EXPECT_GT(BattleNode::playersLoadout().hero.attack, bare);
 }
 
 TEST_F(Gems, WithNothingWornTheSocketTakesNoGem) {
