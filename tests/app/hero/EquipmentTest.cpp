@@ -83,6 +83,22 @@ TEST_F(Equipment, WhatIsWornIsWhatTheHeroFightsIn) {
     EXPECT_EQ(player().getEquipsList(), std::vector<std::string>{"ZB001"});
 }
 
+TEST_F(Equipment, TheGuideIsToldWhereThePlayerStands) {
+    db().setEquipState("ZB002");
+    player().setEquipId("ZB002");
+    play("set pref.GuideCount 8");
+    reopen();
+    play("wait 0.1\ncheck pref.GuideCount 9");
+
+    // A late piece not yet worn comes first: the list shows its end.
+    db().setEquipState("ZB005");
+    play("set pref.EquipZB005 false");
+    reopen();
+    play("wait 0.1");
+    auto& list = dynamic_cast<ListView&>(playtest::requireTarget("equipListView"));
+    EXPECT_EQ(list.offset(), list.range());
+}
+
 TEST_F(Equipment, TheOneTapUpgradeEndsAtTheTop) {
     db().getEquip("ZB001").setLevel(39);
     player().setEquipId("ZB001");
