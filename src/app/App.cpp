@@ -1,7 +1,10 @@
 #include "app/App.h"
 
+#include "app/layers/battle/BattleOverlays.h"
+#include "app/layers/battle/ResultScreens.h"
 #include "app/layers/hero/HeroScreens.h"
 #include "app/layers/hub/SettingsLayer.h"
+#include "app/layers/modes/ModesScreens.h"
 #include "app/layers/opening/OpeningScreens.h"
 #include "app/loader/DownLoadLayer.h"
 #include "app/views/GameMainScene.h"
@@ -13,8 +16,11 @@ App::App(const UpdateSettings& updates) {
     registerSettingsScreens(screens_);
     screens_.add<LoadingScene>(kLoadingScene);
     registerOpeningScreens(screens_);
+    registerResultScreens(screens_);
+    registerModesScreens(screens_);
     registerHeroScreens(screens_);
     screens_.add<GameMainScene>(kGameMainScene);
+    registerBattleOverlays(screens_);
 
     Director::current().replaceSceneWith(create<DownLoadLayer>(updates));
 }

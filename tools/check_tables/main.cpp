@@ -1,6 +1,7 @@
 // Loads every table under ASSETS/tables and checks its rules. The build runs it whenever a table changes.
 #include "check_tables/BattleChecks.h"
 #include "check_tables/ContentChecks.h"
+#include "check_tables/StoryChecks.h"
 #include "engine/system/Files.h"
 
 int main(int argc, char** argv) {
@@ -16,8 +17,11 @@ int main(int argc, char** argv) {
         check_tables::checkFighters(tables, findings);
         check_tables::checkEconomy(tables, findings);
         check_tables::checkOpening(findings);
-        check_tables::checkAppContent(tarnvale::AppContent::read(), tables, findings);
-        check_tables::checkBattles(tables, tarnvale::battle::BattleContent::read(), findings);
+        const tarnvale::AppContent app = tarnvale::AppContent::read();
+        const tarnvale::battle::BattleContent battles = tarnvale::battle::BattleContent::read();
+        check_tables::checkAppContent(app, tables, findings);
+        check_tables::checkBattles(tables, battles, findings);
+        check_tables::checkStory(app, tables, battles, findings);
     } catch (const std::exception& failure) {
         findings.require(false, "{}", failure.what());
     }

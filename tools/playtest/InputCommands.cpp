@@ -2,6 +2,8 @@
 #include "playtest/Commands.h"
 #include "playtest/Target.h"
 
+#include <vector>
+
 namespace playtest {
 namespace {
 
@@ -33,11 +35,13 @@ void hold(Session& session, Vec2 point, Seconds duration) {
     touch(session, TouchPhase::Ended, point);
 }
 
-void drag(Session& session, Vec2 from, Vec2 to) {
-    touch(session, TouchPhase::Began, from);
-    for (int move = 1; move <= kDragMoves; ++move)
-        touch(session, TouchPhase::Moved, mix(from, to, float(move) / kDragMoves));
-    touch(session, TouchPhase::Ended, to);
+/// One finger down at the first point, along each leg to the next, and up at the last.
+void drag(Session& session, const std::vector<Vec2>& path) {
+    touch(session, TouchPhase::Began, path.front());
+    for (std::size_t leg = 1; leg < path.size(); ++leg)
+        for (int move = 1; move <= kDragMoves; ++move)
+            touch(session, TouchPhase::Moved, mix(path[leg - 1], path[leg], float(move) / kDragMoves));
+    touch(session, TouchPhase::Ended, path.back());
 }
 
 TextReceiver& textBeingEdited() {
@@ -65,7 +69,7 @@ void monkey(Session& session, Words& words) {
         if (roll < 0.7f)
             hold(session, point, 0s);
         else if (roll < 0.85f)
-            drag(session, point, randomPoint(random));
+            drag(session, {point, randomPoint(random)});
         else
             session.wait(Seconds(random.uniform(0.05f, 1.5f)));
     }
@@ -92,8 +96,11 @@ Commands inputCommands() {
          }},
         {"drag",
          [](Session& session, Words& words) {
-             const Vec2 from = takePoint(words);
-             drag(session, from, takePoint(words));
+             std::vector<Vec2> path{takePoint(words)};
+             do
+                 path.push_back(takePoint(words));
+             while (!words.empty());
+             drag(session, path);
          }},
         {"press",
          [](Session& session, Words& words) { touch(session, TouchPhase::Began, takePoint(words), kPressingFinger); }},

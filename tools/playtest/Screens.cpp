@@ -13,6 +13,8 @@ Commands allScreens() {
     for (Commands group : {
              assetViewers(),
              battleViewers(),
+             battleOverlays(),
+             battleResultScreens(),
              openingScreens(),
              prototypeScreens(),
              settingsScreens(),
@@ -20,6 +22,7 @@ Commands allScreens() {
              hubScreens(),
              heroScreens(),
              updateScreens(),
+             modesScreens(),
          })
         all.merge(group);
     return all;

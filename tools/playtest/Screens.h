@@ -12,6 +12,10 @@ namespace playtest {
 Commands assetViewers();
 /// A story battle and the duel without their controls, on automatic play.
 Commands battleViewers();
+/// The dialogue and the pause, over a battle that stands still.
+Commands battleOverlays();
+/// The screens that end a battle, over a battlefield.
+Commands battleResultScreens();
 Commands openingScreens();
 Commands prototypeScreens();
 Commands settingsScreens();
@@ -19,6 +23,7 @@ Commands shellScreens();
 Commands hubScreens();
 Commands heroScreens();
 Commands updateScreens();
+Commands modesScreens();
 
 /// The hub if it is there, or else the scene.
 engine::Node& usualHost();

@@ -209,6 +209,7 @@ AppContent AppContent::read() {
         readProvenderTalk(talk.at("boy"), Sex::Boy, content);
         readProvenderTalk(talk.at("girl"), Sex::Girl, content);
     });
+    content.GameConfig_Story = StoryTable::read();
     return content;
 }
 

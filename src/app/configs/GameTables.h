@@ -9,6 +9,7 @@
 #include "app/configs/Raffle.h"
 #include "app/configs/Roster.h"
 #include "app/configs/Store.h"
+#include "app/configs/Story.h"
 #include "engine/system/Service.h"
 #include "native/rules/Table.h"
 
@@ -51,6 +52,9 @@ struct AppContent {
     std::vector<HandbookRow> handbook;
     std::map<Sex, Table<ForageTalkRow>> EatForageTalkList;
     std::map<Sex, std::vector<std::string>> greatSoldierSex;
+
+    /// What is said in the story's battles.
+    StoryTable GameConfig_Story;
 
     // The treasure draws.
     Table<RaffleRow> raffleList;

@@ -23,6 +23,7 @@ public:
     void setGrey(bool grey) { grey_ = grey; }
     void setAdditive(bool additive) { additive_ = additive; }
     /// Mirrors the picture, but not the children.
+    bool isFlippedX() const { return flippedX_; }
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
     /// Repeats the picture instead of stretching it.

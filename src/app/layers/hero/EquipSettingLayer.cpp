@@ -56,7 +56,7 @@ void EquipSettingLayer::onCreate() {
         const auto view = slots_[std::size_t(kind) - 1] =
             layout_->require("mainbg")->require<Sprite>(fmt::format("{0}/{0}", name));
         view->setName("");
-        view->setVisible(false);
+        showInSlot(*view, false);
         onTap(view, kButtonPress, [this, kind] { takeOff(kind); });
     }
     onTap(layout_->require("mainbg/gem_in"), kButtonPress, [this] { frame().addLayer(makeScreen(kGemSettingLayer)); });
@@ -102,7 +102,7 @@ Handle<Sprite> EquipSettingLayer::slot(EquipKind kind) const {
 void EquipSettingLayer::showWorn(const EquipData& piece) {
     const auto view = slot(piece.getType());
     view->setPicture(equipPicture(piece.getEquipId()));
-    view->setVisible(true);
+    showInSlot(*view, true);
     view->setName(piece.getEquipId());
 }
 
@@ -146,7 +146,7 @@ void EquipSettingLayer::releaseRows(EquipKind kind, const EquipData* except) {
 
 void EquipSettingLayer::takeOff(EquipKind kind) {
     const auto view = slot(kind);
-    view->setVisible(false);
+    showInSlot(*view, false);
     if (view->name().empty())
         return;
     player().removeEquipId(view->name());

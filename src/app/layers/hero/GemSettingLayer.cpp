@@ -88,14 +88,14 @@ EquipData* GemSettingLayer::getEquip(EquipKind kind) {
 
 void GemSettingLayer::updateValue() {
     for (const auto& [kind, name] : kSlots)
-        main_->require(fmt::format("{0}/{0}", name))->setVisible(false);
+        showInSlot(*main_->require(fmt::format("{0}/{0}", name)), false);
     for (const std::string& id : player().getEquipsList()) {
         EquipData& piece = db().getEquip(id);
         for (const auto& [kind, name] : kSlots)
             if (kind == piece.getType()) {
                 const auto slot = main_->require<Sprite>(fmt::format("{0}/{0}", name));
                 slot->setPicture(equipPicture(id));
-                slot->setVisible(true);
+                showInSlot(*slot, true);
             }
         if (!currentEquip)
             setCurrentEquip(&piece);
@@ -151,6 +151,7 @@ void GemSettingLayer::setCurrentEquip(EquipData* piece) {
 bool GemSettingLayer::dragBegan(GemData& gem, const Touch& touch) {
     if (!dragIcon) {
         dragIcon = addChild(create<Sprite>(gemPicture(gem.getId())), kDragZ);
+        dragIcon->setScale(0.7f);
         dragIcon->setPosition(fromScreen(touch.location));
         offerToGuide("dragIcon", dragIcon);
         gemDetails = addChild(create<GemDetailsLayer>(gem, touch.location), kTipZ);

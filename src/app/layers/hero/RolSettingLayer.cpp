@@ -97,13 +97,13 @@ void RolSettingLayer::updateValue() {
     values->require<Label>("agileText")->setText(std::to_string(hero.getAgileAddition()));
 
     for (const auto& [kind, name] : kPieces)
-        main_->require(fmt::format("{0}/{0}", name))->setVisible(false);
+        showInSlot(*main_->require(fmt::format("{0}/{0}", name)), false);
     for (const std::string& id : hero.getEquipsList())
         for (const auto& [kind, name] : kPieces)
             if (db().getEquip(id).getType() == kind) {
                 const auto image = main_->require<Sprite>(fmt::format("{0}/{0}", name));
                 image->setPicture(equipPicture(id));
-                image->setVisible(true);
+                showInSlot(*image, true);
             }
 
     HeroManager::getHeroSkillData();

@@ -28,6 +28,14 @@ protected:
     ~EquipHost() = default;
 };
 
+/// Shows or hides the piece in a slot; the empty slot's word shows in its place.
+inline void showInSlot(Node& piece, bool shown) {
+    piece.setVisible(shown);
+    if (Node* holder = piece.parent())
+        if (const auto hint = holder->childByName("hint"))
+            hint->setVisible(!shown);
+}
+
 /// The picture of a piece, small in a row and large on the gem screen.
 inline std::string equipPicture(std::string_view id, std::string_view size = "") {
     return fmt::format("resources/weapon/{}{}.png", id, size);
