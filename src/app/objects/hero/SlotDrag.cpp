@@ -8,7 +8,6 @@ namespace {
 constexpr Size kDraggedSize{92, 92};
 constexpr float kDraggedFrameScale = 1.2f;
 constexpr int kDraggedZ = 1000;
-constexpr int kScrollingMoves = 15;
 constexpr std::string_view kIntensify = "resources/particle/intensify.plist";
 
 struct DragState {
@@ -87,15 +86,6 @@ void attachSlotDrag(Node& layer, SlotDragParams params) {
     };
     state->listener =
         &layer.listen({.began = began, .moved = moved, .ended = ended, .cancelled = cancelled, .swallow = false});
-}
-
-void onRowButton(Button& button, std::function<void()> action) {
-    button.setSwallowsTouches(false);
-    button.setZoomsWhenPressed(true);
-    button.onTouch([action = std::move(action)](TouchPhase phase, const Touch& touch) {
-        if (phase == TouchPhase::Ended && touch.moves < kScrollingMoves)
-            action();
-    });
 }
 
 void updateParticle(Node& icon) {

@@ -23,9 +23,6 @@ struct SlotDragParams {
 /// Listens on `layer`, which lies over the row or panel.
 void attachSlotDrag(Node& layer, SlotDragParams params);
 
-/// A button of a row or panel: acts on release, unless the touch has moved 15 times and so was a scroll.
-void onRowButton(Button& button, std::function<void()> action);
-
 /// The burst of light over a strengthened or mutated icon.
 void updateParticle(Node& icon);
 
