@@ -4,6 +4,7 @@
 #include "app/layers/battle/ResultScreens.h"
 #include "app/layers/diary/DiaryScreens.h"
 #include "app/layers/gear/GearScreens.h"
+#include "app/layers/hero/HeroScreens.h"
 #include "app/layers/hub/SettingsLayer.h"
 #include "app/layers/modes/ModesScreens.h"
 #include "app/layers/opening/OpeningScreens.h"
@@ -23,6 +24,7 @@ App::App(const UpdateSettings& updates) {
     registerGearScreens(screens_);
     registerModesScreens(screens_);
     registerRewardScreens(screens_);
+    registerHeroScreens(screens_);
     screens_.add<GameMainScene>(kGameMainScene);
     registerBattleOverlays(screens_);
 

@@ -89,6 +89,28 @@ void checkRoster(const AppContent& app, const Content& content, Findings& findin
         findings.require(app.getCorpsObject(troop.id), "the troop {} has no family name", troop.id);
 }
 
+/// Every troop and general is described once, the troops in the first seven rows by family and tier.
+void checkHandbook(const AppContent& app, const Content& content, Findings& findings) {
+    std::multiset<std::string> described;
+    for (std::size_t row = 0; row < app.handbook.size(); ++row)
+        for (std::size_t place = 0; place < app.handbook[row].size(); ++place) {
+            const HandbookCell& cell = app.handbook[row][place];
+            if (cell.isEmpty())
+                continue;
+            described.insert(cell.target);
+            findings.require(!cell.info.empty() && !cell.name.empty(), "the handbook has no words for {}", cell.target);
+            const bool troopPlace = place < kHandbookTroopCells;
+            const TroopRow* troop = content.troops.find(cell.target);
+            findings.require(troopPlace ? troop && int(troop->family) == int(row) + 1 && troop->tier == int(place) + 1
+                                        : content.generals.find(cell.target) != nullptr,
+                             "the handbook has {} in the wrong place", cell.target);
+        }
+    for (const TroopRow& troop : content.troops)
+        findings.require(described.count(troop.id) == 1, "the handbook describes {} not once", troop.id);
+    for (const GeneralRow& general : content.generals)
+        findings.require(described.count(general.id) == 1, "the handbook describes {} not once", general.id);
+}
+
 void checkProvenderTalk(const AppContent& app, const Content& content, Findings& findings) {
     std::multiset<std::string> listed;
     for (const auto& [sex, ids] : app.greatSoldierSex)
@@ -163,8 +185,8 @@ void checkLoading(const AppContent& app, const Content&, Findings& findings) {
 } // namespace
 
 void checkAppContent(const AppContent& app, const Content& content, Findings& findings) {
-    for (const auto check : {checkLevels, checkStore, checkPrizes, checkRoster, checkProvenderTalk, checkTownTalk,
-                             checkGuide, checkLoading})
+    for (const auto check : {checkLevels, checkStore, checkPrizes, checkRoster, checkHandbook, checkProvenderTalk,
+                             checkTownTalk, checkGuide, checkLoading})
         check(app, content, findings);
 }
 

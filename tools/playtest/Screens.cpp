@@ -23,6 +23,7 @@ Commands allScreens() {
              hubScreens(),
              rewardScreens(),
              gearScreens(),
+             heroScreens(),
              updateScreens(),
              modesScreens(),
          })

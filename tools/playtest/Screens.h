@@ -24,6 +24,7 @@ Commands shellScreens();
 Commands hubScreens();
 Commands rewardScreens();
 Commands gearScreens();
+Commands heroScreens();
 Commands updateScreens();
 Commands modesScreens();
 

@@ -34,6 +34,15 @@ void addRaffleTicketAdv(Amount count);
 /// Experience, coins and silver at once, with any level-up.
 void Rewards(const Payout& payout);
 
+/// "铜钱" or "元宝".
+inline std::string_view currencyWord(Currency currency) {
+    return currency == Currency::Silver ? "元宝" : "铜钱";
+}
+/// The frame of a currency's icon: the ingot "UI_goldicon.png" for silver, the coin for coins.
+inline std::string_view currencyIcon(Currency currency) {
+    return currency == Currency::Silver ? "UI_goldicon.png" : "UI_silvericon.png";
+}
+
 /// A piece that is owned already becomes 100 silver.
 void openEquip(std::string_view id);
 /// The first copy of a locked general recruits him; every other is a card. An id that is no general's gives nothing.

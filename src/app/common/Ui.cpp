@@ -10,6 +10,8 @@ constexpr float kShortestBar = 100;
 constexpr float kLeastTravel = 80;
 constexpr float kRowsInView = 4;
 constexpr float kOverscrollFollow = 0.1f;
+/// Row buttons tell a tap from a scroll by the moves of the finger.
+constexpr int kScrollingMoves = 15;
 
 float barLength(float track, int rows) {
     const float length = rows > 0 ? track * kRowsInView / float(rows) : track;
@@ -31,6 +33,15 @@ void magnifyAction(Node& node) {
 
 void shrinkAction(Node& node) {
     node.run(act::sequence({act::scaleTo(0.2s, 0.95f), act::scaleTo(0.1s, 1.f)}));
+}
+
+void onRowButton(Button& button, std::function<void()> action) {
+    button.setSwallowsTouches(false);
+    button.setZoomsWhenPressed(true);
+    button.onTouch([action = std::move(action)](TouchPhase phase, const Touch& touch) {
+        if (phase == TouchPhase::Ended && touch.moves < kScrollingMoves)
+            action();
+    });
 }
 
 void listScrollEvent(ScrollView& list, Node& track, Node& bar, std::optional<int> rows) {

@@ -28,6 +28,10 @@ void shrinkAction(Node& node);
 /// default the list's children. It may be called again when the list has been refilled.
 void listScrollEvent(ScrollView& list, Node& track, Node& bar, std::optional<int> rows = std::nullopt);
 
+/// A button in a row of a scrolling list: it acts on release, unless the finger moved so much that it was a scroll;
+/// the list still hears the touch.
+void onRowButton(Button& button, std::function<void()> action);
+
 /// Replaces the rows of `list` by one for each of `records`, and stays scrolled where it was.
 template <class Records, class MakeRow>
 void fillList(ListView& list, const Records& records, MakeRow makeRow) {

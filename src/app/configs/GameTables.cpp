@@ -160,6 +160,17 @@ void readSkillTexts(const Json& skills, AppContent& content) {
     });
 }
 
+void readHandbook(const Json& rows, AppContent& content) {
+    for (const Json& row : rows) {
+        HandbookRow cells;
+        if (row.size() != cells.size())
+            throw engine::Error("a row of the handbook has {} cells, not 6", row.size());
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            cells[i] = {.info = row[i].at("info"), .name = row[i].at("name"), .target = row[i].at("target")};
+        content.handbook.push_back(std::move(cells));
+    }
+}
+
 void readProvenderTalk(const Json& speakers, Sex sex, AppContent& content) {
     speakers.at("generals").get_to(content.greatSoldierSex[sex]);
     content.EatForageTalkList[sex] = readRows(speakers.at("talk"), [](const Json& row) {
@@ -193,6 +204,7 @@ AppContent AppContent::read() {
     content.corpsName = readTable("tables/app/troop_families.json", [](const Json& row) {
         return CorpsNameRow{.id = row.at("id"), .corps = row.at("corps")};
     });
+    readDocument("tables/app/handbook.json", [&](const Json& rows) { readHandbook(rows, content); });
     readDocument("tables/app/provender_talk.json", [&](const Json& talk) {
         readProvenderTalk(talk.at("boy"), Sex::Boy, content);
         readProvenderTalk(talk.at("girl"), Sex::Girl, content);

@@ -2,6 +2,7 @@
 
 #include "app/configs/Chests.h"
 #include "app/configs/Guide.h"
+#include "app/configs/Handbook.h"
 #include "app/configs/Levels.h"
 #include "app/configs/Preload.h"
 #include "app/configs/ProvenderTalk.h"
@@ -48,6 +49,7 @@ struct AppContent {
     Table<SkillNameRow> skillName;
     std::map<std::string, Table<SkillInfoRow>, std::less<>> skillInfo; ///< By skill id, then by level.
     Table<CorpsNameRow> corpsName;
+    std::vector<HandbookRow> handbook;
     std::map<Sex, Table<ForageTalkRow>> EatForageTalkList;
     std::map<Sex, std::vector<std::string>> greatSoldierSex;
 

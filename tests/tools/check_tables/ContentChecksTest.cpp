@@ -59,6 +59,8 @@ TEST(ContentChecksTest, NamesTheSlipsThatAnEditorMakes) {
         {"app/chests.json", ": 1, \"repeatnum\": 4}]}", ": 1, \"repeatnum\": 1}]}",
          "type 6 of the VIP chest: a draw may"},
         {"app/guide.json", "\"id\": 17", "\"id\": 18", "guide chain 16 must end"},
+        {"app/handbook.json", "\"target\": \"GW005\"", "\"target\": \"GW004\"", "describes GW005 not once"},
+        {"app/handbook.json", "\"target\": \"GW028\"", "\"target\": \"GW007\"", "GW007 in the wrong place"},
     };
     for (const auto& [table, from, to, message] : slips)
         EXPECT_THAT(verdict(table, from, to), testing::HasSubstr(message));

@@ -28,12 +28,4 @@ Price equipStrengthenPrice(const EquipData& equip, int playerLevel) {
     return {Currency::Silver, (level + 1) * kCatchUpPricePerLevel};
 }
 
-std::string_view currencyWord(Currency currency) {
-    return currency == Currency::Coins ? "铜钱" : "元宝";
-}
-
-std::string_view currencyIcon(Currency currency) {
-    return currency == Currency::Coins ? "UI_silvericon.png" : "UI_goldicon.png";
-}
-
 } // namespace tarnvale

@@ -1,6 +1,7 @@
 // What buying and strengthening a piece of equipment cost. A row shows exactly what it would charge.
 #pragma once
 
+#include "app/common/Currencies.h"
 #include "native/db/EquipData.h"
 #include "native/rules/Price.h"
 
@@ -13,10 +14,5 @@ Price equipBuyPrice(const EquipData& equip);
 /// The price of the next level. A piece that has caught up with the player's level costs silver instead: ten for each
 /// level it would reach.
 Price equipStrengthenPrice(const EquipData& equip, int playerLevel);
-
-/// "铜钱" or "元宝".
-std::string_view currencyWord(Currency currency);
-/// The currency's picture: "UI_goldicon.png" is silver.
-std::string_view currencyIcon(Currency currency);
 
 } // namespace tarnvale

@@ -14,19 +14,7 @@ namespace {
 constexpr std::string_view kIntensify = "resources/particle/intensify.plist";
 /// A touch that moves further than this up or down scrolls the list instead.
 constexpr float kScrollDistance = 5;
-/// Buttons in the list tell a tap from a scroll by the moves of the finger.
-constexpr int kScrollingMoves = 15;
 constexpr Amount kActivationPrice = 10;
-
-/// A button in a row of a scrolling list: the list still hears the touch.
-void onRowControl(Button& button, std::function<void()> action) {
-    button.setSwallowsTouches(false);
-    button.setZoomsWhenPressed(true);
-    button.onTouch([action = std::move(action)](TouchPhase phase, const Touch& touch) {
-        if (phase == TouchPhase::Ended && touch.moves < kScrollingMoves)
-            action();
-    });
-}
 
 void showPrice(Button& control, Price price) {
     control.require<Sprite>("UI_goldicon")->setPicture(currencyIcon(price.currencyType));
@@ -55,22 +43,22 @@ void EquipitemLayer::onCreate() {
     const auto picture = imageView_->add<Sprite>(equipPicturePath(equip_->getEquipId()) + ".png");
     picture->setPosition(imageView_->contentSize().centre());
 
-    onRowControl(*updata2_, [this] {
+    onRowButton(*updata2_, [this] {
         playSound(KSOUND::AFFIRM);
         equip_->isOpen() ? strengthen() : buy();
     });
     // The price of a piece not yet owned stands where the strengthening one does, and buys it as well.
-    onRowControl(*buyPrice_, [this] {
+    onRowButton(*buyPrice_, [this] {
         playSound(KSOUND::AFFIRM);
         if (!equip_->isOpen())
             buy();
     });
-    onRowControl(*buyButton_, [this] {
+    onRowButton(*buyButton_, [this] {
         playSound(KSOUND::AFFIRM);
         buy();
     });
-    onRowControl(*putonButton, [this] { putOn(); });
-    onRowControl(*autoUpgrade_, [this] { upgradeAtOnce(); });
+    onRowButton(*putonButton, [this] { putOn(); });
+    onRowButton(*autoUpgrade_, [this] { upgradeAtOnce(); });
     attachPictureDrag();
 
     ListenerUtil::addListentrTouchOneByOneOutEnd(

@@ -1,0 +1,59 @@
+// What the troop and skill screens share: the slots along the foot of the showcase, and the list beside it.
+#pragma once
+
+#include "app/common/LayerObj.h"
+#include "app/common/Shortage.h"
+#include "app/objects/hero/SlotHost.h"
+
+namespace tarnvale {
+
+template <class Host>
+class SlotScreen : public LayerObj, public Host {
+public:
+    explicit SlotScreen(std::string shopQuestion) : shopQuestion_(std::move(shopQuestion)) {}
+
+    void prompt() override { offerShop(frame(), {.currency = Currency::Silver, .shopQuestion = shopQuestion_}); }
+    SlotRack& slots() override { return *rack_; }
+    TitleBgLayer& hostFrame() const override { return frame(); }
+    Node& dragLayer() override { return *this; }
+    Handle<Node> rowWindow() const override { return list_; }
+
+protected:
+    /// The slots are the buttons in `buttons`. A tap on a locked one offers it for sale, on a filled one empties it.
+    void makeSlots(Node& buttons, std::span<HeroSlot> records, SlotRules rules,
+                   std::function<void()> afterEmptying = {}) {
+        rack_ = std::make_unique<SlotRack>(buttons, records, std::move(rules));
+        for (int slot = 1; slot <= rack_->size(); ++slot) {
+            Button& button = rack_->button(slot);
+            button.onTouch([this, slot, &button, afterEmptying](TouchPhase phase, const Touch&) {
+                if (phase == TouchPhase::Began)
+                    return magnifyAction(button);
+                shrinkAction(button);
+                if (phase == TouchPhase::Ended)
+                    onSlotTapped(slot, afterEmptying);
+            });
+        }
+    }
+
+    std::unique_ptr<SlotRack> rack_;
+    Handle<ListView> list_;
+
+private:
+    void onSlotTapped(int slot, const std::function<void()>& afterEmptying) {
+        playSound(KSOUND::PUT);
+        const HeroSlot& record = rack_->record(slot);
+        if (!record.off) {
+            const Price price = rack_->rules().price();
+            rack_->offer(
+                slot, frame(), rack_->saleQuestion(price), {}, [this] { prompt(); }, true);
+        } else if (!record.id.empty()) {
+            rack_->empty(slot);
+            if (afterEmptying)
+                afterEmptying();
+        }
+    }
+
+    std::string shopQuestion_;
+};
+
+} // namespace tarnvale
