@@ -3,6 +3,7 @@
 #include "app/layers/hub/SettingsLayer.h"
 #include "app/layers/opening/OpeningScreens.h"
 #include "app/loader/DownLoadLayer.h"
+#include "app/views/CombatScene.h"
 #include "app/views/GameMainScene.h"
 #include "app/views/LoadingScene.h"
 
@@ -13,6 +14,7 @@ App::App(const UpdateSettings& updates) {
     screens_.add<LoadingScene>(kLoadingScene);
     registerOpeningScreens(screens_);
     screens_.add<GameMainScene>(kGameMainScene);
+    screens_.add<CombatScene>(kCombatScene);
 
     Director::current().replaceSceneWith(create<DownLoadLayer>(updates));
 }

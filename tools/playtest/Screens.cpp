@@ -13,6 +13,7 @@ Commands allScreens() {
     for (Commands group : {
              assetViewers(),
              battleViewers(),
+             combatScreens(),
              openingScreens(),
              prototypeScreens(),
              settingsScreens(),

@@ -12,6 +12,7 @@ namespace playtest {
 Commands assetViewers();
 /// A story battle and the duel without their controls, on automatic play.
 Commands battleViewers();
+Commands combatScreens();
 Commands openingScreens();
 Commands prototypeScreens();
 Commands settingsScreens();

@@ -9,6 +9,40 @@
 
 namespace tarnvale {
 
+class DCombatManagerNode;
+class ObserverLayer;
+
+/// The battle's heads-up layer as the overlays over a battle see it.
+class BattleHud {
+public:
+    /// Zooms the controls away and stops their refills; `endTask` brings them back.
+    virtual void starTask() = 0;
+    virtual void endTask() = 0;
+    virtual bool isDuel() const = 0;
+
+protected:
+    ~BattleHud() = default;
+};
+
+/// The battle's controller as the pause overlay sees it.
+class BattlePause {
+public:
+    virtual void pauseCombat() = 0;
+    /// Goes on with the battle and its heads-up layer.
+    virtual void resumeCombat() = 0;
+
+protected:
+    ~BattlePause() = default;
+};
+
+/// What a won story battle hands the chest pick.
+struct StoryWin {
+    DCombatManagerNode* node = nullptr; ///< The battle, which stays on the stage under the overlays.
+    Amount exp = 0;                     ///< The tasks' experience, before any doubling.
+    bool levelUp = false;               ///< The experience, already credited, has made a level due.
+    bool doubled = false;               ///< A VIP's doubled experience was credited.
+};
+
 /// Where the loading screen leads, and with what.
 struct LoadingParams {
     std::optional<ScreenId<LoadingTarget>> scene; ///< Without one, it only tells its observers when the time is up.
@@ -36,6 +70,18 @@ inline constexpr ScreenId<LayerObj> kSettingsLayer{"app.layers.SettingsLayer"};
 inline constexpr ScreenId<LayerObj> kDiaryLayer{"app.layers.DiaryLayer"};
 
 // The battle.
+/// A battle dialogue: from the task's id, "begin" or "finish", and whom to tell with `endStory` when it is over.
+inline constexpr ScreenId<LayerObj, std::string, std::string, engine::Handle<ObserverLayer>> kStoryLayer{
+    "app.layers.StoryLayer"};
+/// Over the heads-up layer; `BattlePause::resumeCombat` closes it.
+inline constexpr ScreenId<LayerObj, BattleHud*, BattlePause*> kPauseLayer{"app.layers.PauseLayer"};
+inline constexpr ScreenId<LayerObj, StoryWin> kLotteryLayer{"app.layers.LotteryLayer"};
+/// The credits, after the last level.
+inline constexpr ScreenId<LayerObj> kGameEndLayer{"app.layers.GameEndLayer"};
+/// The offer to revive the fallen hero, once a battle.
+inline constexpr ScreenId<LayerObj, DCombatManagerNode*, BattleHud*> kResurgenceLayer{"app.layers.ResurgenceLayer"};
+/// A story battle lost.
+inline constexpr ScreenId<LayerObj, DCombatManagerNode*> kLoseLayerA{"app.layers.LoseLayerA"};
 
 // The hero's development.
 inline constexpr ScreenId<LayerObj> kRolSettingLayer{"app.layers.RolSettingLayer"};

@@ -1,0 +1,85 @@
+#include "app/layers/battle/hud/CorpsRow.h"
+
+#include "app/layers/battle/CombatUiLayer.h"
+#include "native/battle/DCombatManagerNode.h"
+#include "native/db/DCupTaskManager.h"
+
+#include <fmt/core.h>
+
+namespace tarnvale {
+
+namespace {
+constexpr float kIconStep = 128;
+constexpr float kRowY = 67;
+constexpr float kTroopFaceY = 74; ///< The face's centre on its tablet.
+} // namespace
+
+void CorpsRow::build() {
+    const std::vector<std::string> ids = player().getCorpsList();
+    const float first = screenCentre().x + 100 - float(ids.size()) * 64;
+    for (std::size_t slot = 0; slot < ids.size(); ++slot) {
+        const std::string& id = ids[slot];
+        const auto button = hud_.mainLayer_->addChild(create<Sprite>("UI_ui_bg2.png"));
+        button->setName("corps_" + id);
+        button->setPosition({first + float(slot) * kIconStep, kRowY});
+        const auto face = button->add<Sprite>(fmt::format("UI_ui_{}.png", id));
+        face->setPosition({button->contentSize().width / 2, kTroopFaceY});
+        SoldierData& troop = db().getSoldier(id);
+        corpsButton_.push_back({id, button, RefillBar(*face), troop.getCdTime(), troop.getStrengthenNum()});
+        hud_.taskObject_ = face;
+
+        const auto began = [button](const Touch& touch) {
+            if (!button->hits(touch.location) || !button->isShown())
+                return false;
+            magnifyAction(*button);
+            return true;
+        };
+        const auto ended = [this, button, slot](const Touch& touch) {
+            shrinkAction(*button);
+            if (button->hits(touch.location) && corpsButton_[slot].bar.isReady())
+                summon(corpsButton_[slot], true);
+        };
+        button->listen(
+            {.began = began, .ended = ended, .cancelled = [button](const Touch&) { shrinkAction(*button); }});
+    }
+    for (std::size_t index = 0; index < corpsButton_.size(); ++index)
+        sortCorpsButton_.push_back(index);
+    std::ranges::stable_sort(sortCorpsButton_, std::greater{},
+                             [this](std::size_t index) { return corpsButton_[index].strengthen; });
+}
+
+void CorpsRow::summon(Icon& icon, bool byHand) {
+    for (Icon& each : corpsButton_) {
+        each.bar.setPercent(0);
+        each.bar.refill(kRefill);
+    }
+    if (CombatUiCallback* controller = hud_.callback())
+        if (DCombatManagerNode* battle = controller->combatManager())
+            battle->addFriend(icon.object, "");
+    if (byHand)
+        DCupTaskManager::getInstance().statistics(TaskEvent::TroopSummoned, 1, "0");
+}
+
+void CorpsRow::autoAddSoldier() {
+    CombatUiCallback* controller = hud_.callback();
+    if (corpsButton_.empty() || !controller || controller->getFriendsNum() >= kMostFriends)
+        return;
+    Icon& icon = corpsButton_[sortCorpsButton_[std::size_t(soldierIndex_ - 1)]];
+    if (!icon.bar.isReady())
+        return;
+    shrinkAction(*icon.button);
+    summon(icon, false);
+    soldierIndex_ = soldierIndex_ % int(corpsButton_.size()) + 1;
+}
+
+void CorpsRow::pause() {
+    for (Icon& icon : corpsButton_)
+        icon.bar.pause();
+}
+
+void CorpsRow::resume() {
+    for (Icon& icon : corpsButton_)
+        icon.bar.resume();
+}
+
+} // namespace tarnvale
