@@ -68,7 +68,9 @@ void MapScene::onEnter() {
     controller->addObserver(Handle<ObserverLayer>(this));
     addObserver(Handle<ObserverLayer>(controller.get()));
     controller->setLimitWith(getWH().width);
-    CombatLayer_ = gateLayer_->addChild(std::move(controller), 0);
+    // The obstacles are drawn as it enters, and already stand on its hero's line.
+    CombatLayer_ = Handle<CombatLayer>(controller.get());
+    gateLayer_->addChild(std::move(controller), 0);
     CombatLayer_->setParent(Handle<MapScene>(this));
 
     auto hud = create<CombatUiLayer>();
