@@ -42,6 +42,8 @@ public:
     void setMapWidth(float width) { combatManager_->setMapWidth(width); }
 
     void ListenEvent(Observer id, const std::any& payload) override;
+    /// Hears the battle's news.
+    void observerCombat(const CombatEvent& event);
 
     Handle<DCombatManagerNode> combatManager_;
     int reviveOffers() const { return revives_; }
@@ -53,7 +55,6 @@ protected:
 private:
     void createCombatManager();
     void createObstacles();
-    void observerCombat(const CombatEvent& event);
     void notifStartTask(const CombatEvent& event);
     void notifUpdateTaskTarget(const CombatEvent& event);
     void notifFinishTask(const CombatEvent& event);

@@ -1,0 +1,97 @@
+#include "app/layers/battle/CombatLayer.h"
+#include "app/layers/battle/CombatUiLayer.h"
+#include "app/layers/battle/MapScene.h"
+#include "app/layers/battle/StoryWinRules.h"
+#include "app/views/CombatScene.h"
+#include "native/db/DCupTaskManager.h"
+#include "support/game/GameTest.h"
+
+namespace tarnvale {
+namespace {
+
+using Type = CombatEvent::Type;
+
+class Controller : public test::GameTest {
+protected:
+    CombatLayer& open(int level, std::string ids = "") {
+        play(fmt::format("open CombatScene {} 1 1 {}", level, ids));
+        for (Node* view : runningScene().children())
+            if (const auto scene = dynamic_cast<CombatScene*>(view))
+                field = scene->mapScene();
+        return *field->combatLayer();
+    }
+
+    bool asked(std::string_view path) const { return ScreenRegistry::current().wasAskedFor(path); }
+
+    Handle<MapScene> field;
+};
+
+TEST_F(Controller, AVipDoublesTheExperienceOfThreeWinsAndCountsNoFurther) {
+    open(1);
+    const CombatTaskManager& tasks = field->combatLayer()->combatManager_->getTaskManager();
+    EXPECT_EQ(storyExpOf(tasks), 0) << "unfinished tasks pay nothing";
+    player().setVip(1);
+    for (int win = 1; win <= 4; ++win)
+        EXPECT_EQ(creditStoryWin(tasks).doubled, win <= 3) << win;
+    EXPECT_EQ(prefs().getInteger(vipDoubleExp), 3);
+
+    player().setVip(0);
+    prefs().setInteger(vipDoubleExp, 0);
+    EXPECT_FALSE(creditStoryWin(tasks).doubled);
+    EXPECT_EQ(prefs().getInteger(vipDoubleExp), 0);
+}
+
+TEST_F(Controller, AWinZoomsTheControlsAwayAndOpensTheChestsWithoutTheStrike) {
+    CombatLayer& controller = open(1, "GW031");
+    controller.observerCombat(CombatEvent(Type::CombatSucceed));
+    EXPECT_TRUE(asked(kLotteryLayer.path));
+    EXPECT_FALSE(asked(kGameEndLayer.path));
+    EXPECT_FALSE(field->combatUiLayer()->isOpenSpecial_);
+    play("wait 0.4");
+    EXPECT_EQ(field->combatUiLayer()->scale().x, 3);
+}
+
+TEST_F(Controller, WinningTheLastLevelRecordsItAppliesTheLevelUpAndRollsTheCredits) {
+    CombatLayer& controller = open(81);
+    player().setExp(player().getMaxExp() + 1);
+    const int level = player().getLevel();
+    controller.observerCombat(CombatEvent(Type::CombatSucceed));
+    EXPECT_TRUE(asked(kGameEndLayer.path));
+    EXPECT_FALSE(asked(kLotteryLayer.path));
+    EXPECT_TRUE(db().level(81).isComplete(1));
+    EXPECT_EQ(player().getLevel(), level + 1);
+    EXPECT_EQ(DCupTaskManager::getInstance().count(TaskPeriod::Ever, TaskEvent::LevelFirstCleared), 1);
+    EXPECT_EQ(prefs().getInteger(kBattleResultKey), int(BattleResult::Victory));
+}
+
+TEST_F(Controller, ADefeatOfALivingHeroShowsTheDefeatScreenAndUsesUpTheRevival) {
+    CombatLayer& controller = open(1);
+    controller.observerCombat(CombatEvent(Type::CombatFailed));
+    EXPECT_TRUE(asked(kLoseLayerA.path));
+    EXPECT_FALSE(asked(kResurgenceLayer.path));
+    EXPECT_EQ(controller.reviveOffers(), 0);
+}
+
+TEST_F(Controller, TheGuideAndTheFirstHintComeOnceAfterTheFirstDialogue) {
+    CombatLayer& controller = open(1);
+    CombatUiLayer& hud = *field->combatUiLayer();
+    EXPECT_TRUE(hud.direction_) << "level 1's first task has no dialogue here, so its phase ended at once";
+    play("expect UI_ui_bird_text.png\nwait 15.5\nexpect-no UI_ui_bird_text.png");
+    controller.ListenEvent(Observer::endStory, {});
+    play("expect-no UI_ui_bird_text.png");
+}
+
+TEST_F(Controller, ThePauseButtonStopsTheBattleAndAsksForItsOverlay) {
+    CombatLayer& controller = open(1, "S001");
+    play("tap ui_pause_button\nwait 1");
+    EXPECT_TRUE(asked(kPauseLayer.path));
+    const float x = controller.getHero().getPositionX();
+    play("wait 1");
+    EXPECT_EQ(controller.getHero().getPositionX(), x);
+    controller.resumeCombat();
+    play("press ui_right_button\nwait 1\nrelease ui_right_button");
+    EXPECT_GT(controller.getHero().getPositionX(), x);
+}
+
+} // namespace
+} // namespace tarnvale
