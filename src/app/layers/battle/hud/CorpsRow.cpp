@@ -17,15 +17,18 @@ constexpr float kTroopFaceY = 74; ///< The face's centre on its tablet.
 void CorpsRow::build() {
     const std::vector<std::string> ids = player().getCorpsList();
     const float first = screenCentre().x + 100 - float(ids.size()) * 64;
+    // The faces lie over all the tablets, so that the row is drawn in two batches.
+    const auto tablets = hud_.mainLayer_->add<Node>();
+    const auto faces = hud_.mainLayer_->add<Node>();
     for (std::size_t slot = 0; slot < ids.size(); ++slot) {
         const std::string& id = ids[slot];
-        const auto button = hud_.mainLayer_->addChild(create<Sprite>("UI_ui_bg2.png"));
+        const auto button = tablets->add<Sprite>("UI_ui_bg2.png");
         button->setName("corps_" + id);
         button->setPosition({first + float(slot) * kIconStep, kRowY});
-        const auto face = button->add<Sprite>(fmt::format("UI_ui_{}.png", id));
-        face->setPosition({button->contentSize().width / 2, kTroopFaceY});
+        const auto face = faces->add<Sprite>(fmt::format("UI_ui_{}.png", id));
+        face->setPosition(button->position() + Vec2(0, kTroopFaceY - button->contentSize().height / 2));
         SoldierData& troop = db().getSoldier(id);
-        corpsButton_.push_back({id, button, RefillBar(*face), troop.getCdTime(), troop.getStrengthenNum()});
+        corpsButton_.push_back({id, button, face, RefillBar(*face), troop.getCdTime(), troop.getStrengthenNum()});
         hud_.taskObject_ = face;
 
         const auto began = [button](const Touch& touch) {
@@ -68,6 +71,7 @@ void CorpsRow::autoAddSoldier() {
     if (!icon.bar.isReady())
         return;
     shrinkAction(*icon.button);
+    shrinkAction(*icon.face);
     summon(icon, false);
     soldierIndex_ = soldierIndex_ % int(corpsButton_.size()) + 1;
 }

@@ -16,6 +16,7 @@ public:
     struct Icon {
         std::string object; ///< The troop's id.
         Handle<Node> button;
+        Handle<Node> face;
         RefillBar bar;
         double time = 0; ///< The troop's own cooldown, which the shared refill does not use.
         int strengthen = 0;
