@@ -1,6 +1,7 @@
 #include "app/layers/battle/hud/CorpsRow.h"
 
 #include "app/layers/battle/CombatUiLayer.h"
+#include "app/layers/battle/hud/HudButton.h"
 #include "native/battle/DCombatManagerNode.h"
 #include "native/db/DCupTaskManager.h"
 
@@ -31,19 +32,13 @@ void CorpsRow::build() {
         corpsButton_.push_back({id, button, face, RefillBar(*face), troop.getCdTime(), troop.getStrengthenNum()});
         hud_.taskObject_ = face;
 
-        const auto began = [button](const Touch& touch) {
-            if (!button->hits(touch.location) || !button->isShown())
-                return false;
-            magnifyAction(*button);
-            return true;
-        };
-        const auto ended = [this, button, slot](const Touch& touch) {
-            shrinkAction(*button);
-            if (button->hits(touch.location) && corpsButton_[slot].bar.isReady())
-                summon(corpsButton_[slot], true);
-        };
-        button->listen(
-            {.began = began, .ended = ended, .cancelled = [button](const Touch&) { shrinkAction(*button); }});
+        onHudPress(
+            button,
+            [this, slot] {
+                if (corpsButton_[slot].bar.isReady())
+                    summon(corpsButton_[slot], true);
+            },
+            face);
     }
     for (std::size_t index = 0; index < corpsButton_.size(); ++index)
         sortCorpsButton_.push_back(index);

@@ -1,6 +1,7 @@
 #include "app/layers/battle/hud/GeneralStrike.h"
 
 #include "app/layers/battle/CombatUiLayer.h"
+#include "app/layers/battle/hud/HudButton.h"
 
 #include <fmt/core.h>
 
@@ -50,19 +51,7 @@ void GeneralStrike::build(Layout& layout) {
     }
     readyCheck_ = hud_.every(kReadyCheck, [this] { readyCheck(); });
 
-    const auto began = [this](const Touch& touch) {
-        if (!button_->hits(touch.location) || !button_->isShown())
-            return false;
-        magnifyAction(*button_);
-        return true;
-    };
-    const auto ended = [this](const Touch& touch) {
-        if (button_->hits(touch.location))
-            press();
-        if (!specialOff_)
-            shrinkAction(*button_);
-    };
-    button_->listen({.began = began, .ended = ended, .cancelled = [this](const Touch&) { shrinkAction(*button_); }});
+    onHudPress(button_, [this] { press(); });
 
     ListenerUtil::addListentrTouchOneByOne(*bigGround_,
                                            {.began = claimTouch,

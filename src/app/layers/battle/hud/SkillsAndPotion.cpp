@@ -3,6 +3,7 @@
 #include "app/common/AppState.h"
 #include "app/common/Purchases.h"
 #include "app/layers/battle/CombatUiLayer.h"
+#include "app/layers/battle/hud/HudButton.h"
 #include "app/manager/HeroManager.h"
 #include "native/db/DCupTaskManager.h"
 
@@ -47,19 +48,7 @@ void SkillsAndPotion::build(Layout& layout) {
         skillButtonList_[slot] = SkillButton{record.id, button, RefillBar(*icon), cooldownOf(record.id)};
         if (record.id == kGuidedSkill)
             hud_.skillButton_ = icon;
-        const auto began = [button](const Touch& touch) {
-            if (!button->hits(touch.location) || !button->isShown())
-                return false;
-            magnifyAction(*button);
-            return true;
-        };
-        const auto ended = [this, button, slot](const Touch& touch) {
-            if (button->hits(touch.location))
-                cast(slot, true);
-            shrinkAction(*button);
-        };
-        button->listen(
-            {.began = began, .ended = ended, .cancelled = [button](const Touch&) { shrinkAction(*button); }});
+        onHudPress(button, [this, slot] { cast(slot, true); });
     }
 
     const auto drug = layout.require("ui_drug_button");
@@ -68,18 +57,7 @@ void SkillsAndPotion::build(Layout& layout) {
     potion_ = RefillBar(*drugIcon);
     if (player().getSilver() < kPotionStep * drugNum_)
         potion_.setPercent(0);
-    const auto began = [drug](const Touch& touch) {
-        if (!drug->hits(touch.location) || !drug->isShown())
-            return false;
-        magnifyAction(*drug);
-        return true;
-    };
-    const auto ended = [this, drug](const Touch& touch) {
-        if (drug->hits(touch.location))
-            playDrug();
-        shrinkAction(*drug);
-    };
-    drug->listen({.began = began, .ended = ended, .cancelled = [drug](const Touch&) { shrinkAction(*drug); }});
+    onHudPress(drug, [this] { playDrug(); });
 }
 
 bool SkillsAndPotion::tryCast(SkillButton& button, bool byHand) {
