@@ -26,6 +26,13 @@ protected:
     Handle<MapScene> field;
 };
 
+TEST_F(Controller, EnteringABattleCountsForTheDailyTasksOnce) {
+    open(2);
+    play("wait 1");
+    EXPECT_EQ(DCupTaskManager::getInstance().count(TaskPeriod::Today, TaskEvent::BattleEntered), 1);
+    EXPECT_EQ(field->combatLayer()->combatManager_->getLevelsMap().getLevelsId(), "GKA002");
+}
+
 TEST_F(Controller, AVipDoublesTheExperienceOfThreeWinsAndCountsNoFurther) {
     open(1);
     const CombatTaskManager& tasks = field->combatLayer()->combatManager_->getTaskManager();
