@@ -79,6 +79,18 @@ TEST_F(Controller, ADefeatOfALivingHeroShowsTheDefeatScreenAndUsesUpTheRevival) 
     EXPECT_EQ(controller.reviveOffers(), 0);
 }
 
+TEST_F(Controller, AFallenHeroIsOfferedOneRevivalAndTheNextFallIsADefeat) {
+    CombatLayer& controller = open(40);
+    EXPECT_TRUE(session.runUntil([&] { return asked(kResurgenceLayer.path); }, 120s));
+    EXPECT_FALSE(asked(kLoseLayerA.path));
+    EXPECT_EQ(controller.getHero().getHp(), 0);
+
+    controller.combatManager_->resurgence(); // as the offer does when it is taken
+    field->combatUiLayer()->endTask();
+    EXPECT_TRUE(session.runUntil([&] { return asked(kLoseLayerA.path); }, 120s));
+    EXPECT_EQ(controller.reviveOffers(), -1);
+}
+
 TEST_F(Controller, TheGuideAndTheFirstHintComeOnceAfterTheFirstDialogue) {
     CombatLayer& controller = open(1);
     CombatUiLayer& hud = *field->combatUiLayer();
