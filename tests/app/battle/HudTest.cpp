@@ -128,6 +128,17 @@ TEST_F(Hud, TwoFingersWalkAndCastAndLettingGoStopsTheHeroEvenWhileZoomedAway) {
         << "a walk begun by hand is ended by hand; automatic play ignores the moves and the jump";
 }
 
+TEST_F(Hud, TheGuidePointsAtTheMovesAndTheJumpOfTheFirstBattle) {
+    open({"S001", "GW001"});
+    EXPECT_EQ(hud->guideTarget("right_").get(), hud->right_.get());
+    EXPECT_EQ(hud->guideTarget("top_").get(), hud->mainLayer_->find("ui_top_button").get());
+    EXPECT_TRUE(hud->guideTarget("skillButton_"));
+    EXPECT_TRUE(hud->guideTarget("taskObject_"));
+    prefs().setInteger(kGuideCountKey, 2);
+    hud->refresh();
+    EXPECT_TRUE(ScreenRegistry::current().wasAskedFor(kNewbieGuideLayer.path));
+}
+
 TEST_F(Hud, ASkillRefillsOverItsCooldownAndARefusedCastChangesNothing) {
     open({"S001", "S003"});
     controller.refuse = true;

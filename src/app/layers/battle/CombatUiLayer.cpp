@@ -32,6 +32,10 @@ void CombatUiLayer::onEnter() {
     readouts_.taskLine_->setText("");
     readouts_.taskText_->setVisible(false);
     readouts_.combo->setVisible(false);
+    offerToGuide("right_", right_);
+    offerToGuide("top_", top_);
+    offerToGuide("skillButton_", skillButton_);
+    offerToGuide("taskObject_", taskObject_);
     strike_.initGreatSoldier(1);
     if (player().getGreatSoldier1().empty())
         mainLayer_->require("Node_1")->setVisible(false);

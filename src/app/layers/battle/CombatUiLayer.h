@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/common/GuideHost.h"
 #include "app/common/Screens.h"
 #include "app/layers/battle/CombatUiCallback.h"
 #include "app/layers/battle/hud/CorpsRow.h"
@@ -15,7 +16,7 @@ class CombatEvent;
 /// The heads-up layer over every battle: the controls, the read-outs, the troops' row, the skills and the draught,
 /// and the general's strike. Its controller drives it with the battle's news and hears its commands. In a duel
 /// (`challenge` 1) it has no troops, no jump and no general.
-class CombatUiLayer : public Layer, public BattleHud {
+class CombatUiLayer : public Layer, public BattleHud, public GuideHost {
 public:
     explicit CombatUiLayer(std::optional<int> challenge = std::nullopt) : challenge_(challenge) {}
 
@@ -67,7 +68,7 @@ public:
     bool direction_ = false;
     Handle<Layout> mainLayer_;
 
-    // What the guide points at.
+    // What the guide points at, by these names.
     Handle<Node> right_;
     Handle<Node> top_;
     Handle<Node> skillButton_;
