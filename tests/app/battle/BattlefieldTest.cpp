@@ -73,6 +73,22 @@ TEST(BattlefieldCamera, TheForegroundWrapsItsTilesRound) {
     EXPECT_FLOAT_EQ(move.preScreenPosX, -3000);
 }
 
+TEST_F(Battlefield, TheCameraFollowsAWalkSmoothly) {
+    open(2);
+    play("press ui_right_button\nwait 0.5");
+    std::vector<float> steps;
+    for (int frame = 0; frame < 90; ++frame) {
+        const float before = field->map()->position().x;
+        session.frame();
+        steps.push_back(field->map()->position().x - before);
+    }
+    play("release ui_right_button");
+    const float usual = steps[steps.size() / 2];
+    EXPECT_LT(usual, 0) << "the map moves left as he walks right";
+    for (const float step : steps)
+        EXPECT_NEAR(step, usual, 0.5f) << "no frame jumps or lags behind the walk";
+}
+
 TEST_F(Battlefield, ALevelBeyondTheTableFightsOnTheLastMap) {
     const Table<int>& sort = tables().MapSort;
     EXPECT_EQ(mapLayoutOf(sort.size() + 5), mapLayoutOf(sort.size()));
