@@ -139,6 +139,26 @@ TEST_F(Hud, TheGuidePointsAtTheMovesAndTheJumpOfTheFirstBattle) {
     EXPECT_TRUE(ScreenRegistry::current().wasAskedFor(kNewbieGuideLayer.path));
 }
 
+TEST_F(Hud, InADuelThereIsNoJumpNoStrikeAndNoTroops) {
+    startOnEmptyScene();
+    db().getSoldier("GW001").setOpen(true);
+    player().openCorpsButton();
+    player().setCorpsId("GW001");
+    auto layer = create<CombatUiLayer>(1);
+    layer->setCallback(&controller);
+    hud = runningScene().addChild(std::move(layer));
+    hud->hideGreatSoldier();
+    session.frame();
+    play("expect-no ui_top_button\nexpect-no ui_special_button\nexpect-no corps_GW001\nexpect-no Node_1\nexpect "
+         "ui_drug_button");
+    controller.friends = 0;
+    controller.enemies = 20;
+    hud->autoAddSoldier();
+    hud->autoPutCut();
+    EXPECT_EQ(controller.strikes, 0);
+    EXPECT_TRUE(hud->troops().corpsButton().empty());
+}
+
 TEST_F(Hud, ASkillRefillsOverItsCooldownAndARefusedCastChangesNothing) {
     open({"S001", "S003"});
     controller.refuse = true;
