@@ -13,6 +13,7 @@ constexpr Seconds kGateHintTime{1.0};
 constexpr Seconds kAnnouncementTime{3.0};
 constexpr Seconds kComboFade{3.0};
 constexpr Seconds kBannerTime{1.5};
+constexpr float kBannerRise = 60;
 constexpr Seconds kPauseSlide{0.2};
 constexpr int kComboLoopEnd = 55;
 constexpr Color kToastGreen = Color::hex(0x6fe08a);
@@ -143,8 +144,9 @@ void HudReadouts::taskFinsh(std::string_view name) {
     Node* field = hud_.parent();
     if (!field)
         return;
+    // Above the fighters and below the panels, which fill the top of the screen.
     const auto banner = field->addChild(create<Sprite>("UI_ui_taskFinish.png"), 800);
-    banner->setPosition(screenCentre() + Vec2{0, 280});
+    banner->setPosition(screenCentre() + Vec2{0, kBannerRise});
     const Size size = banner->contentSize();
     const auto label =
         banner->add<Label>(name, TextStyle{.fontSize = 32, .color = kPaper, .outline = 2, .outlineColor = kInk});
