@@ -73,11 +73,13 @@ TEST(BattlefieldCamera, TheForegroundWrapsItsTilesRound) {
     EXPECT_FLOAT_EQ(move.preScreenPosX, -3000);
 }
 
-TEST_F(Battlefield, TheCameraFollowsAWalkSmoothly) {
+TEST_F(Battlefield, TheCameraFollowsAWalkSmoothlyThroughTheShakeOfASkill) {
     open(2);
     play("press ui_right_button\nwait 0.5");
     std::vector<float> steps;
     for (int frame = 0; frame < 90; ++frame) {
+        if (frame == 30)
+            field->ListenEvent(Observer::combat_shakeScreen, {});
         const float before = field->map()->position().x;
         session.frame();
         steps.push_back(field->map()->position().x - before);

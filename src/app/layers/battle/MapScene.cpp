@@ -57,7 +57,9 @@ void MapScene::onEnter() {
     circleMoveList_.clear();
     direction_ = MoveDir::None;
 
-    map_ = addChild(create<Layout>(mapLayoutOf(level_)), 0);
+    // The map shakes inside a holder, so that a shake and the camera never fight over its position.
+    shaker_ = addChild(create<Node>(), 0);
+    map_ = shaker_->addChild(create<Layout>(mapLayoutOf(level_)));
     gateLayer_ = map_->require("GateLayer");
     addParticle();
     barrierSort();
@@ -154,7 +156,7 @@ void MapScene::ListenEvent(Observer id, const std::any& payload) {
                 changeObstacle(**event);
         }
         return;
-    case Observer::combat_shakeScreen: return shakeScreen(*map_, std::string(kCombat), kSkillShakeLeg);
+    case Observer::combat_shakeScreen: return shakeScreen(*shaker_, std::string(kCombat), kSkillShakeLeg);
     case Observer::levels_Obstacle_drop:
         if (const auto* drop = std::any_cast<ObstacleDrop>(&payload))
             setObstacleDrop(*drop);

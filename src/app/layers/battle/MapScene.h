@@ -82,6 +82,7 @@ private:
     int level_;
     int difficulty_;
     bool isOpenSpecial_;
+    Handle<Node> shaker_;
     Handle<Layout> map_;
     Handle<Node> gateLayer_;
     std::map<std::string, Gates> gatesList_;
