@@ -12,8 +12,4 @@ void CombatScene::onEnter() {
     DCupTaskManager::getInstance().statistics(TaskEvent::BattleEntered, 1, "0");
 }
 
-void CombatScene::onExit() {
-    LoadingTarget::onExit();
-}
-
 } // namespace tarnvale
