@@ -42,6 +42,13 @@ void grow() {
         general->setOpen(GeneralState::Placed);
 }
 
+/// Sends in one more troop while the field holds fewer than the crowd.
+void reinforce(DCombatManagerNode& fight, int turn) {
+    const std::vector<std::string> troops = player().getCorpsList();
+    if (fight.getFrisNum() + fight.getEmenysNum() + 1 < kUnits)
+        fight.addFriend(troops.at(std::size_t(turn) % troops.size()));
+}
+
 void crowdedBattle(benchmark::State& state) {
     const engine::TemporaryFolder save;
     Game game({.saveFolder = save.path(), .simulation = engine::Simulation{}});
@@ -60,8 +67,8 @@ void crowdedBattle(benchmark::State& state) {
     for (int frame = 0; frame < 60 * 60 && fight.getFrisNum() + fight.getEmenysNum() < kUnits; ++frame) {
         if (frame % 60 == 0)
             controller.addHp(100000);
-        if (frame % 20 == 0 && fight.getFrisNum() < kUnits / 2)
-            fight.addFriend(player().getCorpsList().at(std::size_t(frame / 20) % player().getCorpsList().size()));
+        if (frame % 10 == 0)
+            reinforce(fight, frame / 10);
         game.step(kFrame);
     }
 
@@ -73,6 +80,8 @@ void crowdedBattle(benchmark::State& state) {
     for (auto _ : state) {
         if (++frames % 60 == 0)
             controller.addHp(100000);
+        if (frames % 10 == 0)
+            reinforce(fight, frames / 10);
         const auto start = std::chrono::steady_clock::now();
         game.step(kFrame);
         engine::Renderer& renderer = game.engine().draw();
