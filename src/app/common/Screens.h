@@ -70,7 +70,8 @@ inline constexpr ScreenId<LayerObj> kSettingsLayer{"app.layers.SettingsLayer"};
 inline constexpr ScreenId<LayerObj> kDiaryLayer{"app.layers.DiaryLayer"};
 
 // The battle.
-/// A battle dialogue: from the task's id, "begin" or "finish", and whom to tell with `endStory` when it is over.
+/// A battle dialogue: from the task's id, "begin" or "finish", and whom to tell with `endStory` when it is over. One
+/// that has no lines for that phase tells it as it enters, and goes.
 inline constexpr ScreenId<LayerObj, std::string, std::string, engine::Handle<ObserverLayer>> kStoryLayer{
     "app.layers.StoryLayer"};
 /// Over the heads-up layer; `BattlePause::resumeCombat` closes it.

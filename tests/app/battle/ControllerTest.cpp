@@ -11,6 +11,27 @@ namespace {
 
 using Type = CombatEvent::Type;
 
+/// A dialogue that says nothing, and is over when told, or at once when it has no lines.
+struct Talk : LayerObj, ObserverLayer {
+    Talk(std::string taskId, std::string phase, Handle<ObserverLayer> controller)
+        : task(std::move(taskId)), phase(std::move(phase)) {
+        addObserver(std::move(controller));
+        opened.push_back(task + " " + this->phase);
+    }
+    void onEnter() override {
+        LayerObj::onEnter();
+        if (silent)
+            end();
+    }
+    void end() {
+        sendEvent(Observer::endStory, task);
+        removeFromParent();
+    }
+    std::string task, phase;
+    static inline bool silent = false;
+    static inline std::vector<std::string> opened;
+};
+
 class Controller : public test::GameTest {
 protected:
     CombatLayer& open(int level, std::string ids = "") {
@@ -98,6 +119,37 @@ TEST_F(Controller, TheGuideAndTheFirstHintComeOnceAfterTheFirstDialogue) {
     play("expect UI_ui_bird_text.png\nwait 15.5\nexpect-no UI_ui_bird_text.png");
     controller.ListenEvent(Observer::endStory, {});
     play("expect-no UI_ui_bird_text.png");
+}
+
+TEST_F(Controller, ADialogueSendsTheControlsAwayUntilItEnds) {
+    Talk::opened.clear();
+    Talk::silent = false;
+    startOnEmptyScene();
+    ScreenRegistry::current().add<Talk>(kStoryLayer);
+    open(1);
+    ASSERT_EQ(Talk::opened, std::vector<std::string>{"RW001001 begin"});
+    CombatUiLayer& hud = *field->combatUiLayer();
+    play("wait 0.5");
+    EXPECT_EQ(hud.scale().x, 3);
+    EXPECT_FALSE(hud.direction_);
+    const auto talk = playtest::findTarget("Talk");
+    ASSERT_NE(talk, nullptr);
+    static_cast<Talk*>(talk)->end();
+    play("wait 0.5");
+    EXPECT_EQ(hud.scale().x, 1);
+    EXPECT_TRUE(hud.direction_);
+}
+
+TEST_F(Controller, ADialogueWithNothingToSayLeavesTheControlsInPlace) {
+    Talk::opened.clear();
+    Talk::silent = true;
+    startOnEmptyScene();
+    ScreenRegistry::current().add<Talk>(kStoryLayer);
+    open(1);
+    play("wait 0.5");
+    EXPECT_EQ(Talk::opened.size(), 1u);
+    EXPECT_EQ(field->combatUiLayer()->scale().x, 1);
+    EXPECT_TRUE(field->combatUiLayer()->direction_);
 }
 
 TEST_F(Controller, ThePauseButtonStopsTheBattleAndAsksForItsOverlay) {
