@@ -112,7 +112,7 @@ TEST_F(Hud, DraughtsTakeSilverUntilItRunsShort) {
     EXPECT_EQ(hud->skills().potionBar().percent(), 0) << "it stays empty for the rest of the battle";
 }
 
-TEST_F(Hud, TwoFingersWalkAndCastAndLettingGoStopsTheHeroEvenWhileZoomedAway) {
+TEST_F(Hud, TwoFingersWalkAndCastAndLettingGoStopsTheHeroEvenWhileZoomedAwayOrPaused) {
     open({"S001"});
     play("press ui_right_button\ntap ui_skill1_button");
     EXPECT_EQ(controller.moves, std::vector<std::string>{"right"});
@@ -122,9 +122,18 @@ TEST_F(Hud, TwoFingersWalkAndCastAndLettingGoStopsTheHeroEvenWhileZoomedAway) {
     EXPECT_EQ(controller.moves, (std::vector<std::string>{"right", "end"}));
 
     hud->endTask();
+    play("wait 0.5\npress ui_right_button");
+    const auto overlay = hud->add<Layer>(); // as a pause overlay stands over the layer, taking every touch
+    shieldTouches(*overlay);
+    hud->pause();
+    play("release ui_right_button");
+    EXPECT_EQ(controller.moves, (std::vector<std::string>{"right", "end", "right", "end"}));
+    overlay->removeFromParent();
+    hud->resume();
+
     play("wait 0.5\npress ui_left_button\ntap autoCombat\nrelease ui_left_button\ntap ui_top_button");
     EXPECT_TRUE(controller.automatic);
-    EXPECT_EQ(controller.moves, (std::vector<std::string>{"right", "end", "left", "end"}))
+    EXPECT_EQ(controller.moves, (std::vector<std::string>{"right", "end", "right", "end", "left", "end"}))
         << "a walk begun by hand is ended by hand; automatic play ignores the moves and the jump";
 }
 
