@@ -9,6 +9,7 @@
 #include "app/layers/opening/OpeningScreens.h"
 #include "app/layers/rewards/RewardScreens.h"
 #include "app/loader/DownLoadLayer.h"
+#include "app/views/CombatScene.h"
 #include "app/views/GameMainScene.h"
 #include "app/views/LoadingScene.h"
 
@@ -25,6 +26,7 @@ App::App(const UpdateSettings& updates) {
     registerRewardScreens(screens_);
     screens_.add<GameMainScene>(kGameMainScene);
     registerBattleOverlays(screens_);
+    screens_.add<CombatScene>(kCombatScene);
 
     Director::current().replaceSceneWith(create<DownLoadLayer>(updates));
 }
