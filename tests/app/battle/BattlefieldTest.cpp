@@ -17,6 +17,9 @@ protected:
         for (Node* view : runningScene().children())
             if (const auto scene = dynamic_cast<CombatScene*>(view))
                 field = scene->mapScene();
+        // The opening talk, hurried, and the controls back.
+        if (playtest::findTarget("StoryLayer"))
+            play("tap accelerate\nuntil-no StoryLayer 30\nwait 0.5");
         return *field;
     }
 

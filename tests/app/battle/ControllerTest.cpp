@@ -91,6 +91,8 @@ TEST_F(Controller, WinningTheLastLevelRecordsItAppliesTheLevelUpAndRollsTheCredi
     EXPECT_EQ(player().getLevel(), level + 1);
     EXPECT_EQ(DCupTaskManager::getInstance().count(TaskPeriod::Ever, TaskEvent::LevelFirstCleared), 1);
     EXPECT_EQ(prefs().getInteger(kBattleResultKey), int(BattleResult::Victory));
+    play("wait 5\ntap 667 375\nwait 25\ntap 667 375\nwait 25\nexpect \"点击任意处回营\"\ntap 667 375\n"
+         "until GameMainScene 10");
 }
 
 TEST_F(Controller, ADefeatOfALivingHeroShowsTheDefeatScreenAndUsesUpTheRevival) {
@@ -119,7 +121,10 @@ TEST_F(Controller, AFallenHeroIsOfferedOneRevivalAndTheNextFallIsADefeat) {
 TEST_F(Controller, TheGuideAndTheFirstHintComeOnceAfterTheFirstDialogue) {
     CombatLayer& controller = open(1);
     CombatUiLayer& hud = *field->combatUiLayer();
-    EXPECT_TRUE(hud.direction_) << "level 1's first task has no dialogue here, so its phase ended at once";
+    play("expect StoryLayer\nexpect-no UI_ui_bird_text.png");
+    EXPECT_FALSE(hud.direction_);
+    play("tap accelerate\nuntil-no StoryLayer 30");
+    EXPECT_TRUE(hud.direction_);
     play("expect UI_ui_bird_text.png\nwait 15.5\nexpect-no UI_ui_bird_text.png");
     controller.ListenEvent(Observer::endStory, {});
     play("expect-no UI_ui_bird_text.png");
@@ -158,7 +163,7 @@ TEST_F(Controller, ADialogueWithNothingToSayLeavesTheControlsInPlace) {
 
 TEST_F(Controller, ThePauseButtonStopsTheBattleUntilItsOverlayResumesIt) {
     CombatLayer& controller = open(1, "S001");
-    play("tap ui_pause_button\nwait 1");
+    play("tap accelerate\nuntil-no StoryLayer 30\nwait 0.5\ntap ui_pause_button\nwait 1");
     EXPECT_TRUE(asked(kPauseLayer.path));
     const float x = controller.getHero().getPositionX();
     play("wait 1");
