@@ -1,6 +1,8 @@
 #include "app/configs/GameTables.h"
 #include "app/layers/battle/CombatLayer.h"
+#include "app/layers/battle/CombatUiLayer.h"
 #include "app/layers/battle/MapScene.h"
+#include "app/layers/battle/StoryLayer.h"
 #include "app/objects/battle/AttackGateStoneLayer.h"
 #include "app/objects/battle/ObstacleBase.h"
 #include "app/objects/battle/ObstacleClamp.h"
@@ -92,6 +94,20 @@ TEST_F(Battlefield, TheCameraFollowsAWalkSmoothlyThroughTheShakeOfASkill) {
     EXPECT_LT(usual, 0) << "the map moves left as he walks right";
     for (const float step : steps)
         EXPECT_NEAR(step, usual, 0.5f) << "no frame jumps or lags behind the walk";
+}
+
+TEST_F(Battlefield, ADialogueTakesAFinishedTasksBannerAwayAndDimsTheFighters) {
+    open(1);
+    field->combatUiLayer()->taskFinsh("赶走鼠兵");
+    play("expect UI_ui_taskFinish.png");
+    field->ListenEvent(Observer::startStory, StoryCue{.taskId = "RW001001", .phase = StoryPhase::finish});
+    play("expect StoryLayer\nwait 0.4\nexpect-no UI_ui_taskFinish.png");
+    const StoryLayer* talk = nullptr;
+    for (Node* child : field->children())
+        if (const auto* found = dynamic_cast<StoryLayer*>(child))
+            talk = found;
+    ASSERT_NE(talk, nullptr);
+    EXPECT_GT(talk->fill().a, 0) << "the battle behind the speakers is shaded";
 }
 
 TEST_F(Battlefield, ALevelBeyondTheTableFightsOnTheLastMap) {
