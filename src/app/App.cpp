@@ -10,6 +10,7 @@
 #include "app/layers/opening/OpeningScreens.h"
 #include "app/layers/rewards/RewardScreens.h"
 #include "app/loader/DownLoadLayer.h"
+#include "app/views/CombatScene.h"
 #include "app/views/GameMainScene.h"
 #include "app/views/LoadingScene.h"
 
@@ -27,6 +28,7 @@ App::App(const UpdateSettings& updates) {
     registerHeroScreens(screens_);
     screens_.add<GameMainScene>(kGameMainScene);
     registerBattleOverlays(screens_);
+    screens_.add<CombatScene>(kCombatScene);
 
     Director::current().replaceSceneWith(create<DownLoadLayer>(updates));
 }

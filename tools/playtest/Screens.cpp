@@ -16,6 +16,7 @@ Commands allScreens() {
              diaryScreens(),
              battleOverlays(),
              battleResultScreens(),
+             combatScreens(),
              openingScreens(),
              prototypeScreens(),
              settingsScreens(),

@@ -17,6 +17,7 @@ Commands diaryScreens();
 Commands battleOverlays();
 /// The screens that end a battle, over a battlefield.
 Commands battleResultScreens();
+Commands combatScreens();
 Commands openingScreens();
 Commands prototypeScreens();
 Commands settingsScreens();

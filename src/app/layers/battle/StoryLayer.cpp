@@ -11,6 +11,8 @@ constexpr float kEmoteDrop = 100;
 constexpr float kGroundShare = 0.3f; ///< Of the height of the screen's middle.
 constexpr float kMiddle = 50;
 constexpr PressScale kAcceleratePress = 1.1f;
+/// Dims the battle behind the speakers, so that they stand apart from the fighters on the same ground.
+constexpr Color kShade{0, 0, 0, 110};
 
 Table<StoryLine> linesOf(const StoryCue& cue) {
     const Table<StoryLine>* lines = tables().GameConfig_Story.find(cue.taskId, cue.phase);
@@ -25,7 +27,8 @@ float placeOf(float percent) {
 
 StoryLayer::StoryLayer(StoryCue cue) : StoryLayer(cue, linesOf(cue)) {}
 
-StoryLayer::StoryLayer(StoryCue cue, Table<StoryLine> lines) : cue_(std::move(cue)), lines_(std::move(lines)) {}
+StoryLayer::StoryLayer(StoryCue cue, Table<StoryLine> lines)
+    : LayerObj(kShade), cue_(std::move(cue)), lines_(std::move(lines)) {}
 
 // A page without lines would stand over the battle for ever. It goes on its first frame instead, when whoever opened
 // it is listening.

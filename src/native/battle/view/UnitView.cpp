@@ -71,11 +71,10 @@ UnitView::UnitView(const Unit& unit, std::string_view skeleton, Scenery& scenery
     stature_ = std::min(figure_->bounds().top(), 1.2f * kUsualStature) * size_;
     // Both armies field the same troops, so rings, bars and a tint tell them apart.
     shadow_->setColor(colorOf(unit));
-    // The hero's and a boss's life are on the screen's own bars.
-    if (unit.role != Role::Hero && unit.role != Role::Boss) {
-        bar_ = add<LifeBar>(unit.role == Role::Soldier ? kShortBar : kLongBar, colorOf(unit));
-        bar_->setY(stature_ + kBarClearance);
-    }
+    // The hero's and a boss's life are on the screen's own bars. The others' lie over all the figures, where the
+    // bars of a crowd are drawn together.
+    if (unit.role != Role::Hero && unit.role != Role::Boss)
+        bar_ = scenery.signs().add<LifeBar>(unit.role == Role::Soldier ? kShortBar : kLongBar, colorOf(unit));
 }
 
 void UnitView::follow(float blend, bool cheering) {
@@ -98,8 +97,10 @@ void UnitView::follow(float blend, bool cheering) {
     shadow_->setScale(nearness * kShadowWidth * unit_.radius / shadow_->contentSize().width);
     shadow_->setOpacity(int(255 * nearness * presence()));
     if (bar_) {
+        bar_->setPosition(position() + Vec2(0, stature_ + kBarClearance));
+        bar_->setOpacity(opacity());
         bar_->setShare(unit_.lifeShare());
-        bar_->setVisible(unit_.alive());
+        bar_->setVisible(unit_.alive() && isVisible());
     }
     showMove();
     showStatuses();
@@ -108,6 +109,8 @@ void UnitView::follow(float blend, bool cheering) {
 void UnitView::onExit() {
     if (shadow_)
         shadow_->removeFromParent();
+    if (bar_)
+        bar_->removeFromParent();
 }
 
 void UnitView::showMove() {

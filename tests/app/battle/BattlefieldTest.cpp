@@ -1,0 +1,230 @@
+#include "app/configs/GameTables.h"
+#include "app/layers/battle/CombatLayer.h"
+#include "app/layers/battle/CombatUiLayer.h"
+#include "app/layers/battle/MapScene.h"
+#include "app/layers/battle/StoryLayer.h"
+#include "app/objects/battle/AttackGateStoneLayer.h"
+#include "app/objects/battle/ObstacleBase.h"
+#include "app/objects/battle/ObstacleClamp.h"
+#include "app/views/CombatScene.h"
+#include "support/game/GameTest.h"
+
+namespace tarnvale {
+namespace {
+
+class Battlefield : public test::GameTest {
+protected:
+    MapScene& open(int level) {
+        play(fmt::format("open CombatScene {} 1", level));
+        for (Node* view : runningScene().children())
+            if (const auto scene = dynamic_cast<CombatScene*>(view))
+                field = scene->mapScene();
+        // The opening talk, hurried, and the controls back.
+        if (playtest::findTarget("StoryLayer"))
+            play("tap accelerate\nuntil-no StoryLayer 30\nwait 0.5");
+        return *field;
+    }
+
+    ObstacleItem& obstacle(std::string_view id, bool friendly = false) {
+        DCombatManagerNode& battle = *field->combatLayer()->combatManager_;
+        for (int index = 0; index < battle.getObstacleSize(); ++index) {
+            ObstacleItem& item = *battle.getObstacleFormIndex(index);
+            if (item.getObstacleId() == id && item.isFriend() == friendly)
+                return item;
+        }
+        throw std::logic_error("no such obstacle");
+    }
+
+    void hit(ObstacleItem& item, std::string_view side, int percent) {
+        const CombatEvent event(CombatEvent::Type::HpChangeGate, {.id = side, .hp = percent, .item = &item});
+        field->ListenEvent(Observer::mapAttackObstacle, &event);
+    }
+
+    std::size_t debris() const {
+        std::size_t count = 0;
+        for (Node* child : field->map()->require("GateLayer")->children())
+            count += dynamic_cast<AttackGateStoneLayer*>(child) != nullptr;
+        return count;
+    }
+
+    Handle<MapScene> field;
+};
+
+TEST(BattlefieldCamera, TheHeroStaysAThirdAcrossExceptNearTheEnds) {
+    struct Case {
+        float heroX, previousX;
+        CameraStep step;
+    };
+    const Case cases[] = {
+        {100, -50, {0, MoveDir::Right}},        // the left end holds, and the direction stays
+        {2900, -1600, {-1666, MoveDir::Right}}, // the right end holds
+        {1000, -400, {-1000 + 1334.f / 3, MoveDir::Left}},
+        {600, -400, {-600 + 1334.f / 3, MoveDir::Right}},
+    };
+    for (const Case& each : cases) {
+        const CameraStep step = moveBorder(each.heroX, each.previousX, MoveDir::Right, 1334, 3000);
+        EXPECT_FLOAT_EQ(step.x, each.step.x) << each.heroX;
+        EXPECT_EQ(step.direction, each.step.direction) << each.heroX;
+    }
+}
+
+TEST(BattlefieldCamera, TheForegroundWrapsItsTilesRound) {
+    auto layer = create<Node>();
+    CircleMove move{.Layer = layer.get(), .Node1 = layer->add<Node>(), .Node2 = layer->add<Node>(), .nodeWidth = 3000};
+    move.Node2->setX(3000);
+    move.MoveCloud(-1700, MoveDir::Left);
+    EXPECT_FLOAT_EQ(layer->position().x, -1360);
+    EXPECT_FLOAT_EQ(move.Node1->position().x, 6000) << "the tile that has passed goes round to the far side";
+    EXPECT_FLOAT_EQ(move.preScreenPosX, -3000);
+}
+
+TEST_F(Battlefield, TheCameraFollowsAWalkSmoothlyThroughTheShakeOfASkill) {
+    open(2);
+    play("press ui_right_button\nwait 0.5");
+    std::vector<float> steps;
+    for (int frame = 0; frame < 90; ++frame) {
+        if (frame == 30)
+            field->ListenEvent(Observer::combat_shakeScreen, {});
+        const float before = field->map()->position().x;
+        session.frame();
+        steps.push_back(field->map()->position().x - before);
+    }
+    play("release ui_right_button");
+    const float usual = steps[steps.size() / 2];
+    EXPECT_LT(usual, 0) << "the map moves left as he walks right";
+    for (const float step : steps)
+        EXPECT_NEAR(step, usual, 0.5f) << "no frame jumps or lags behind the walk";
+}
+
+TEST_F(Battlefield, ADialogueTakesAFinishedTasksBannerAwayAndDimsTheFighters) {
+    open(1);
+    field->combatUiLayer()->taskFinsh("赶走鼠兵");
+    play("expect UI_ui_taskFinish.png");
+    field->ListenEvent(Observer::startStory, StoryCue{.taskId = "RW001001", .phase = StoryPhase::finish});
+    play("expect StoryLayer\nwait 0.4\nexpect-no UI_ui_taskFinish.png");
+    const StoryLayer* talk = nullptr;
+    for (Node* child : field->children())
+        if (const auto* found = dynamic_cast<StoryLayer*>(child))
+            talk = found;
+    ASSERT_NE(talk, nullptr);
+    EXPECT_GT(talk->fill().a, 0) << "the battle behind the speakers is shaded";
+}
+
+TEST_F(Battlefield, ALevelBeyondTheTableFightsOnTheLastMap) {
+    const Table<int>& sort = tables().MapSort;
+    EXPECT_EQ(mapLayoutOf(sort.size() + 5), mapLayoutOf(sort.size()));
+    EXPECT_EQ(mapLayoutOf(1), fmt::format("resources/csb/map/mapFix_{}/MapScene.csb", sort.row(1)));
+}
+
+TEST_F(Battlefield, AGateBreaksBelowHalfAndItsBarGoesAtNothing) {
+    open(1);
+    ObstacleItem& gate = obstacle("GW022");
+    ASSERT_TRUE(field->enemyGateIndex());
+    const auto& halves = field->gates("enemy").halves;
+    const auto& bar = field->gates("enemy").bar.barNode;
+
+    hit(gate, "enemy", 51);
+    EXPECT_TRUE(halves[0]->isVisible());
+    EXPECT_FALSE(halves[1]->isVisible());
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(debris(), 1u);
+    hit(gate, "enemy", 50);
+    EXPECT_FALSE(halves[0]->isVisible());
+    EXPECT_TRUE(halves[1]->isVisible());
+    EXPECT_TRUE(halves[3]->isVisible());
+    EXPECT_EQ(debris(), 2u) << "a hit within the shake still throws";
+
+    play("wait 3.1");
+    EXPECT_FALSE(bar->isVisible());
+    play("wait 0.8");
+    EXPECT_EQ(debris(), 0u) << "debris goes 3 s after the top of its arc";
+    hit(gate, "enemy", 0);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(halves[1]->isVisible());
+}
+
+TEST_F(Battlefield, RailingsBreakAtThirtyPercentAndThornsWritheOn) {
+    open(3);
+    ObstacleItem& railing = obstacle("GW023");
+    const auto view = field->obstacleView(railing.getIndex()).as<ObstacleBase>();
+    ASSERT_TRUE(view);
+    hit(railing, "", 31);
+    EXPECT_EQ(view->sprite()->picture()->name, "mapB_GW023.png");
+    EXPECT_TRUE(view->barShown());
+    hit(railing, "", 30);
+    EXPECT_EQ(view->sprite()->picture()->name, "mapB_Damage_GW023.png");
+    play("wait 2");
+    hit(railing, "", 35);
+    EXPECT_EQ(view->sprite()->picture()->name, "mapB_GW023.png");
+    play("wait 2");
+    EXPECT_TRUE(view->barShown()) << "each hit shows the bar for another 3 s";
+    play("wait 1.1");
+    EXPECT_FALSE(view->barShown());
+    hit(railing, "", 0);
+    play("wait 0.1");
+    EXPECT_FALSE(view);
+
+    ObstacleItem& thorns = obstacle("GW024");
+    const auto thorn = field->obstacleView(thorns.getIndex()).as<ObstacleBase>();
+    ASSERT_TRUE(thorn);
+    hit(thorns, "", 10);
+    EXPECT_TRUE(thorn->sprite()->hasActions());
+    EXPECT_TRUE(thorn->barShown());
+}
+
+TEST_F(Battlefield, ObstaclesStandWhereTheyAreDrawn) {
+    open(3);
+    ObstacleItem& railing = obstacle("GW023");
+    const auto view = field->obstacleView(railing.getIndex());
+    EXPECT_NEAR(view->position().x, field->getWH().width * railing.getPos() / 100, 0.5);
+    EXPECT_NEAR(view->position().y, field->combatLayer()->getHero().getPosition().y, 0.5);
+}
+
+TEST_F(Battlefield, APieceFromTheEnemysGateFliesLeftAndRollsToAStop) {
+    auto stone = create<AttackGateStoneLayer>(190.f);
+    stone->reverse();
+    stone->setPosition({2700, 200});
+    stone->start();
+    EXPECT_TRUE(stone->thrownLeft());
+    EXPECT_LT(stone->horizontalSpeed(), 0);
+    EXPECT_LT(stone->drag(), 0);
+    float lastX = stone->position().x;
+    for (int frame = 0; frame < 600 && stone->horizontalSpeed() < 0; ++frame) {
+        const float speed = stone->horizontalSpeed();
+        const bool grounded = stone->position().y <= 190;
+        stone->calculate(1.f / 60);
+        EXPECT_LE(stone->position().x, lastX + 0.1f);
+        if (grounded) {
+            EXPECT_NEAR(stone->horizontalSpeed(), speed - stone->drag() / 60, 1e-3);
+        }
+        lastX = stone->position().x;
+    }
+    EXPECT_GE(stone->horizontalSpeed(), 0);
+    const Vec2 rest = stone->position();
+    stone->calculate(1.f / 60);
+    EXPECT_EQ(stone->position(), rest) << "at rest it moves no more";
+    EXPECT_EQ(rest.y, 190);
+}
+
+TEST_F(Battlefield, ATrapFallsOntoTheHerosLineLetsGoOfItsPictureAndGoes) {
+    open(4);
+    ObstacleItem& item = obstacle("GW025");
+    const auto trap = field->obstacleView(item.getIndex()).as<ObstacleClamp>();
+    ASSERT_TRUE(trap);
+    const ObstacleDrop drop{.obstacleId = "GW025", .obstacleData = &item, .Index = item.getIndex()};
+    field->ListenEvent(Observer::levels_Obstacle_drop, drop);
+    EXPECT_EQ(trap->sprite()->picture()->name, "mapB_GW025_2.png");
+    EXPECT_TRUE(item.getShowNode());
+    play("wait 0.18");
+    EXPECT_TRUE(item.getShowNode());
+    play("wait 0.04");
+    EXPECT_FALSE(item.getShowNode());
+    const float ground = field->combatLayer()->getHero().getPosition().y;
+    EXPECT_NEAR(trap->sprite()->screenPosition().y, field->map()->require("GateLayer")->toScreen({0, ground}).y, 1)
+        << "its spikes, in the middle of the picture, come down on the ground line";
+    play("wait 1.05");
+    EXPECT_FALSE(trap);
+}
+
+} // namespace
+} // namespace tarnvale
