@@ -3,6 +3,7 @@
 #include "app/layers/hub/SettingsLayer.h"
 #include "app/layers/opening/OpeningScreens.h"
 #include "app/loader/DownLoadLayer.h"
+#include "app/views/ChallengeScene.h"
 #include "app/views/CombatScene.h"
 #include "app/views/GameMainScene.h"
 #include "app/views/LoadingScene.h"
@@ -15,6 +16,7 @@ App::App(const UpdateSettings& updates) {
     registerOpeningScreens(screens_);
     screens_.add<GameMainScene>(kGameMainScene);
     screens_.add<CombatScene>(kCombatScene);
+    screens_.add<ChallengeScene>(kChallengeScene);
 
     Director::current().replaceSceneWith(create<DownLoadLayer>(updates));
 }

@@ -9,6 +9,7 @@
 
 namespace tarnvale {
 
+class DChallengeManagerNode;
 class DCombatManagerNode;
 class ObserverLayer;
 
@@ -83,6 +84,12 @@ inline constexpr ScreenId<LayerObj> kGameEndLayer{"app.layers.GameEndLayer"};
 inline constexpr ScreenId<LayerObj, DCombatManagerNode*, BattleHud*> kResurgenceLayer{"app.layers.ResurgenceLayer"};
 /// A story battle lost.
 inline constexpr ScreenId<LayerObj, DCombatManagerNode*> kLoseLayerA{"app.layers.LoseLayerA"};
+/// A duel won to its last stage: from the duel, the stages cleared and the coins of the run.
+inline constexpr ScreenId<LayerObj, engine::Handle<DChallengeManagerNode>, int, Amount> kWinLayerChallenge{
+    "app.layers.WinLayer.Challenge"};
+/// A duel lost: from the duel, the stages cleared and the coins of the run.
+inline constexpr ScreenId<LayerObj, engine::Handle<DChallengeManagerNode>, int, Amount> kLoseLayer{
+    "app.layers.LoseLayer"};
 
 // The hero's development.
 inline constexpr ScreenId<LayerObj> kRolSettingLayer{"app.layers.RolSettingLayer"};

@@ -40,7 +40,7 @@ void CombatLayer::createCombatManager() {
     const std::string model =
         fmt::format("{}{}", spineRootPath, look.model == HeroLook::Model::Plain ? KHERO_NAME : "hero-LV2");
     combatManager_ = addChild(DCombatManagerNode::create(PlayerData::kHeroId, model, levelId_, difficulty_));
-    getHero().setSkin(look.skin == 2 ? "2" : "1");
+    dressHero(look);
     combatManager_->registerCallback([this](const CombatEvent& event) { observerCombat(event); });
     if (limit_) {
         combatManager_->setMapWidth(*limit_);
@@ -48,8 +48,7 @@ void CombatLayer::createCombatManager() {
             field_->MoveLayer(getHero().getPositionX());
     }
     createObstacles();
-    static constexpr std::array kMusic{KMUNSIC::COMBATBG1, KMUNSIC::COMBATBG2, KMUNSIC::COMBATBG3};
-    playMusic(kMusic[std::size_t(dice().between(1, 3) - 1)]);
+    playBattleMusic();
 }
 
 void CombatLayer::createObstacles() {
@@ -71,17 +70,9 @@ void CombatLayer::resumeCombat() {
 }
 
 void CombatLayer::observerCombat(const CombatEvent& event) {
+    if (relayToHud(event))
+        return;
     switch (event.type()) {
-    case Type::HpChangeHero:
-        if (dice().between(1, 2) == 1)
-            playSound("music/hero_hurt1.mp3");
-        if (hud_)
-            hud_->heroInjured(float(event.getHp()));
-        return;
-    case Type::DataChangeHero:
-        if (hud_)
-            hud_->updataSilver();
-        return;
     case Type::HpChangeSoldier:
         playSound("music/cut_2.mp3");
         if (!hud_)
@@ -132,22 +123,11 @@ void CombatLayer::observerCombat(const CombatEvent& event) {
             hud_->endCombo();
         }
         return;
-    case Type::AutoAddSoldier:
-        if (hud_)
-            hud_->autoAddSoldier();
-        return;
-    case Type::AutoPutSkill:
-        if (hud_)
-            hud_->autoPutSkill();
-        return;
-    case Type::AutoPutCut:
-        if (hud_)
-            hud_->autoPutCut();
-        return;
     case Type::GreatSoldierIsDead:
         if (hud_)
             hud_->greatSoldierIsDead(event);
         return;
+    default: return;
     }
 }
 
