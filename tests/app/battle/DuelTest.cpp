@@ -217,8 +217,9 @@ TEST_F(Duel, TheIntroHoldsTheFightUntilItsVsHasPlayed) {
         if (const auto scene = dynamic_cast<ChallengeScene*>(view))
             controller = scene->challengeLayer();
     const float x = controller->getHero().getPositionX();
-    play("hold ui_right_button 1");
-    EXPECT_EQ(controller->getHero().getPositionX(), x) << "the intro holds the touch, and the fight stands";
+    play("tap ui_pause_button\nhold ui_right_button 1");
+    EXPECT_FALSE(ScreenRegistry::current().wasAskedFor(kPauseLayer.path)) << "the intro holds every touch";
+    EXPECT_EQ(controller->getHero().getPositionX(), x);
     play("until-no AngerLayer 3\nhold ui_right_button 1");
     EXPECT_GT(controller->getHero().getPositionX(), x);
     EXPECT_FALSE(SpriteFrameCache::current().hasSheet("resources/UI/diaryLevels/diaryBoss.plist"));

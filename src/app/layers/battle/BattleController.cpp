@@ -4,6 +4,8 @@
 #include "app/layers/battle/CombatUiLayer.h"
 #include "native/platform/DCommon.h"
 
+#include <fmt/core.h>
+
 namespace tarnvale {
 
 bool BattleController::relayToHud(const CombatEvent& event) {
@@ -33,6 +35,10 @@ bool BattleController::relayToHud(const CombatEvent& event) {
         return true;
     default: return false;
     }
+}
+
+std::string BattleController::heroModel(const HeroLook& look) {
+    return fmt::format("{}{}", spineRootPath, look.model == HeroLook::Model::Plain ? KHERO_NAME : "hero-LV2");
 }
 
 void BattleController::dressHero(const HeroLook& look) {

@@ -33,6 +33,8 @@ protected:
 
     /// The hero's wounds, his coins and level, and automatic play. False for any other news.
     bool relayToHud(const CombatEvent& event);
+    /// The path of the hero's skeleton in what he wears.
+    static std::string heroModel(const HeroLook& look);
     /// Dresses the hero as the player's records say.
     void dressHero(const HeroLook& look);
     /// One of the three battle tunes, looping.

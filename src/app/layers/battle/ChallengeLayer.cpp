@@ -124,8 +124,7 @@ void ChallengeLayer::onEnter() {
 
 void ChallengeLayer::createCombatManager() {
     const HeroLook look = heroReloading();
-    const std::string model =
-        fmt::format("{}{}", spineRootPath, look.model == HeroLook::Model::Plain ? KHERO_NAME : "hero-LV2");
+    const std::string model = heroModel(look);
     combatManager_ = addChild(DChallengeManagerNode::create(PlayerData::kHeroId, model), kNodeZ);
     dressHero(look);
     combatManager_->setMapWidth(visibleSize().width);
@@ -160,8 +159,12 @@ void ChallengeLayer::resumeCombat() {
     if (combatManager_)
         combatManager_->resumeCombat();
     pauseOff = false;
-    if (off)
+    if (off) {
         nextStage();
+        // After the last stage the victory screen stands over the paused controls.
+        if (num_ > duel::kLastStage)
+            return;
+    }
     if (hud_)
         hud_->resume();
 }

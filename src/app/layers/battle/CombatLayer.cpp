@@ -37,8 +37,7 @@ void CombatLayer::onEnter() {
 
 void CombatLayer::createCombatManager() {
     const HeroLook look = heroReloading();
-    const std::string model =
-        fmt::format("{}{}", spineRootPath, look.model == HeroLook::Model::Plain ? KHERO_NAME : "hero-LV2");
+    const std::string model = heroModel(look);
     combatManager_ = addChild(DCombatManagerNode::create(PlayerData::kHeroId, model, levelId_, difficulty_));
     dressHero(look);
     combatManager_->registerCallback([this](const CombatEvent& event) { observerCombat(event); });
