@@ -10,6 +10,7 @@
 #include "app/layers/opening/OpeningScreens.h"
 #include "app/layers/rewards/RewardScreens.h"
 #include "app/loader/DownLoadLayer.h"
+#include "app/views/ChallengeScene.h"
 #include "app/views/CombatScene.h"
 #include "app/views/GameMainScene.h"
 #include "app/views/LoadingScene.h"
@@ -29,6 +30,7 @@ App::App(const UpdateSettings& updates) {
     screens_.add<GameMainScene>(kGameMainScene);
     registerBattleOverlays(screens_);
     screens_.add<CombatScene>(kCombatScene);
+    screens_.add<ChallengeScene>(kChallengeScene);
 
     Director::current().replaceSceneWith(create<DownLoadLayer>(updates));
 }

@@ -1,4 +1,5 @@
 #include "app/common/Screens.h"
+#include "app/views/ChallengeScene.h"
 #include "app/views/CombatScene.h"
 #include "playtest/Commands.h"
 #include "playtest/Screens.h"
@@ -46,10 +47,28 @@ void openBattle(Session& session, Words& words) {
         throw Error("the loading screen does not end");
 }
 
+// open ChallengeScene [ID...]: a duel through the loading screen, as the diary's front page starts one, with these
+// skills to take. A save without a player gets a new one.
+void openDuel(Session& session, Words& words) {
+    if (!db().getPlayerData())
+        createGuidedPlayer("试玩");
+    while (!words.empty())
+        slot(words.text());
+    goToDuel();
+    const auto entered = [] {
+        for (Node* view : runningScene().children())
+            if (const auto scene = dynamic_cast<ChallengeScene*>(view))
+                return scene->challengeLayer() && scene->challengeLayer()->combatManager_;
+        return false;
+    };
+    if (!session.runUntil(entered, 30s))
+        throw Error("the loading screen does not end");
+}
+
 } // namespace
 
 Commands combatScreens() {
-    return {{"CombatScene", openBattle}};
+    return {{"CombatScene", openBattle}, {"ChallengeScene", openDuel}};
 }
 
 } // namespace playtest

@@ -35,10 +35,9 @@ void CombatLayer::onEnter() {
 
 void CombatLayer::createCombatManager() {
     const HeroLook look = heroReloading();
-    const std::string model =
-        fmt::format("{}{}", spineRootPath, look.model == HeroLook::Model::Plain ? KHERO_NAME : "hero-LV2");
+    const std::string model = heroModel(look);
     combatManager_ = addChild(DCombatManagerNode::create(PlayerData::kHeroId, model, levelId_, difficulty_));
-    getHero().setSkin(look.skin == 2 ? "2" : "1");
+    dressHero(look);
     combatManager_->registerCallback([this](const CombatEvent& event) { observerCombat(event); });
     if (limit_) {
         combatManager_->setMapWidth(*limit_);
@@ -46,8 +45,7 @@ void CombatLayer::createCombatManager() {
             field_->MoveLayer(getHero().getPositionX());
     }
     createObstacles();
-    static constexpr std::array kMusic{KMUNSIC::COMBATBG1, KMUNSIC::COMBATBG2, KMUNSIC::COMBATBG3};
-    playMusic(kMusic[std::size_t(dice().between(1, 3) - 1)]);
+    playBattleMusic();
 }
 
 void CombatLayer::createObstacles() {
@@ -75,17 +73,9 @@ std::optional<LevelsMap> CombatLayer::storyLevel() const {
 }
 
 void CombatLayer::observerCombat(const CombatEvent& event) {
+    if (relayToHud(event))
+        return;
     switch (event.type()) {
-    case Type::HpChangeHero:
-        if (dice().between(1, 2) == 1)
-            playSound("music/hero_hurt1.mp3");
-        if (hud_)
-            hud_->heroInjured(float(event.getHp()));
-        return;
-    case Type::DataChangeHero:
-        if (hud_)
-            hud_->updataSilver();
-        return;
     case Type::HpChangeSoldier:
         playSound("music/cut_2.mp3");
         if (!hud_)
@@ -136,22 +126,11 @@ void CombatLayer::observerCombat(const CombatEvent& event) {
             hud_->endCombo();
         }
         return;
-    case Type::AutoAddSoldier:
-        if (hud_)
-            hud_->autoAddSoldier();
-        return;
-    case Type::AutoPutSkill:
-        if (hud_)
-            hud_->autoPutSkill();
-        return;
-    case Type::AutoPutCut:
-        if (hud_)
-            hud_->autoPutCut();
-        return;
     case Type::GreatSoldierIsDead:
         if (hud_)
             hud_->greatSoldierIsDead(event);
         return;
+    default: return;
     }
 }
 

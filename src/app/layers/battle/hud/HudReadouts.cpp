@@ -1,5 +1,7 @@
 #include "app/layers/battle/hud/HudReadouts.h"
 
+#include "app/layers/battle/AngerLayer.h"
+#include "app/layers/battle/ChallengeLayer.h"
 #include "app/layers/battle/CombatUiLayer.h"
 
 #include <fmt/core.h>
@@ -11,6 +13,7 @@ namespace {
 constexpr Seconds kHintTime{15.0};
 constexpr Seconds kGateHintTime{1.0};
 constexpr Seconds kAnnouncementTime{3.0};
+constexpr int kStageIntroZ = 100;
 constexpr Seconds kComboFade{3.0};
 constexpr Seconds kBannerTime{1.5};
 constexpr float kBannerRise = 60;
@@ -134,11 +137,13 @@ void HudReadouts::updataSilver(std::optional<std::string> text) {
     taskHint_->run(act::sequence({act::blink(0.5s, 3), act::hide()}));
 }
 
-void HudReadouts::taskInfo(std::string_view text, std::optional<int>) {
+void HudReadouts::taskInfo(std::string_view text, std::optional<int> stage) {
     taskTextTimer_.cancel();
     taskText_->setText(text);
     taskText_->setVisible(true);
     taskTextTimer_ = hud_.after(kAnnouncementTime, [this] { taskText_->setVisible(false); });
+    if (stage && hud_.isDuel())
+        hud_.addChild(create<AngerLayer>(dynamic_cast<ChallengeLayer*>(hud_.callback()), *stage), kStageIntroZ);
 }
 
 void HudReadouts::taskFinsh(std::string_view name) {
