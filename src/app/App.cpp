@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/layers/battle/BattleOverlays.h"
+#include "app/layers/guide/NewbieGuideLayer.h"
 #include "app/layers/hub/SettingsLayer.h"
 #include "app/layers/modes/ModesScreens.h"
 #include "app/layers/opening/OpeningScreens.h"
@@ -17,6 +18,7 @@ App::App(const UpdateSettings& updates) {
     registerModesScreens(screens_);
     screens_.add<GameMainScene>(kGameMainScene);
     registerBattleOverlays(screens_);
+    screens_.add<NewbieGuideLayer>(kNewbieGuideLayer);
 
     Director::current().replaceSceneWith(create<DownLoadLayer>(updates));
 }

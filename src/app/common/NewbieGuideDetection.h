@@ -19,4 +19,9 @@ std::optional<DueStep> dueGuideStep(GuideType guideType);
 /// and after whatever the guide may be waiting for. Over a battle the pointer lets every touch through.
 void NewbieGuideDetection(engine::Node& screen, GuideType guideType, bool inCombat = false);
 
+/// A chain whose action is done, or cannot be, closes on the frame's button whatever page the frame holds.
+std::optional<DueStep> dueClosingStepOnFrame();
+/// The frame calls it when it opens, to put up such a closing step.
+void offerClosingStep(engine::Node& frame);
+
 } // namespace tarnvale
