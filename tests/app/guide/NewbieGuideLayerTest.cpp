@@ -78,6 +78,18 @@ TEST_F(NewbieGuide, TheCircleAndFingerStandOnTheTargetShiftedByTheState) {
     }
 }
 
+TEST_F(NewbieGuide, OnAScreenShownSmallerTheShiftShrinksWithIt) {
+    const auto board = page->add<Node>();
+    board->setScale(0.5f);
+    const auto chest = board->add<Node>();
+    chest->setContentSize(kTargetSize);
+    chest->setAnchor({0.5f, 0.5f});
+    chest->setPosition({400, 600});
+    page->offerToGuide("chest", chest);
+    const auto layer = mark({.name = "chest", .state = "treasure"});
+    EXPECT_EQ(layer->require("circle")->position(), layer->fromScreen(chest->screenPosition()) + Vec2(0, -100));
+}
+
 TEST_F(NewbieGuide, ATargetDownAListIsScrolledIntoViewFirst) {
     const auto list = page->add<ScrollView>();
     list->setContentSize({300, 200});

@@ -49,11 +49,14 @@ GuideHost* NewbieGuideLayer::host() const {
     return dynamic_cast<GuideHost*>(parent());
 }
 
-Vec2 NewbieGuideLayer::pointOf(Node& target) const {
+Vec2 NewbieGuideLayer::pointOf(Node& target, Vec2 shift) const {
     for (Node* node = target.parent(); node; node = node->parent())
         if (auto* list = dynamic_cast<ScrollView*>(node); list && list->hearsTouches())
             list->reveal(target);
-    return fromScreen(target.screenPosition());
+    // The shift is in the units of the target's screen, which a narrow window shows smaller.
+    const Node* around = target.parent();
+    const Vec2 anchor = target.screenPosition();
+    return fromScreen(around ? around->toScreen(around->fromScreen(anchor) + shift) : anchor + shift);
 }
 
 void NewbieGuideLayer::onEnter() {
@@ -67,7 +70,7 @@ void NewbieGuideLayer::onEnter() {
     if (!target)
         return; // It neither blocks nor completes; the hub's guide hook stays silent until the hub is built anew.
 
-    const Vec2 at = pointOf(*target) + shift(info_.state);
+    const Vec2 at = pointOf(*target, shift(info_.state));
     hitRect_ = Rect::around(at, target->contentSize());
     Vec2 fingerAt = at;
     if (info_.text == "gemMove")

@@ -23,7 +23,7 @@ private:
     /// Where on its target a step of this state marks, from the target's anchor point.
     static Vec2 shift(std::string_view state);
     /// The point of a target in the layer's coordinates, after its lists have scrolled it into view.
-    Vec2 pointOf(Node& target) const;
+    Vec2 pointOf(Node& target, Vec2 shift = {}) const;
     void showMark(Vec2 circleAt, Vec2 fingerAt);
     void showPrompt(Vec2 circleAt);
     void setCountdown(int left);
