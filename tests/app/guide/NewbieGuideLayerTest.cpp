@@ -150,6 +150,19 @@ TEST_F(NewbieGuide, TheCompositionStepCountsThreeTapsThatAllReachTheGem) {
     EXPECT_FALSE(up(layer));
 }
 
+TEST_F(NewbieGuide, AGemPressedAndReleasedElsewhereTakesItsPopupsAway) {
+    for (const char* popup : {"dragIcon", "gemDetails"})
+        page->offerToGuide(popup, page->add<Node>());
+    const auto layer = mark({.text = "gem"});
+    EXPECT_EQ(layer->require<Label>("prompt")->text(), "点击可看属性");
+    play("drag target 700 600");
+    EXPECT_FALSE(page->guideTarget("dragIcon"));
+    EXPECT_FALSE(page->guideTarget("gemDetails"));
+    EXPECT_TRUE(up(layer));
+    play("tap target");
+    EXPECT_FALSE(up(layer));
+}
+
 TEST_F(NewbieGuide, TheGemMoveStepEndsOnlyWhenTheGemIsDroppedOnItsSocket) {
     prefs().setBool(kGemLessonKey, false);
     page->offerToGuide("socket", page->require("other"));
