@@ -121,6 +121,22 @@ TEST_F(NewbieGuide, OutsideBattleOnlyATapBegunAndEndedOnTheTargetReachesIt) {
     EXPECT_FALSE(up(layer));
 }
 
+TEST_F(NewbieGuide, OutsideBattleADragBegunOnTheTargetReachesItForThreeMovesOnly) {
+    for (const bool inCombat : {false, true}) {
+        int moves = 0;
+        page->require("target")->listen(
+            {.began = claimTouch, .moved = [&moves](const Touch&) { ++moves; }, .swallow = false});
+        const auto layer = mark({}, inCombat);
+        play("drag 480 300 520 300");
+        if (inCombat)
+            EXPECT_GT(moves, 3);
+        else
+            EXPECT_EQ(moves, 3);
+        EXPECT_FALSE(up(layer)) << "it ended on the target";
+        page->require("target")->removeListeners();
+    }
+}
+
 TEST_F(NewbieGuide, InBattleEveryTouchGoesThroughAndTheTargetStillCompletes) {
     const auto layer = mark({.state = "ZB004"}, true);
     play("tap other\ntap other");

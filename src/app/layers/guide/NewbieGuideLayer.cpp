@@ -143,7 +143,7 @@ bool NewbieGuideLayer::touchBegan(const Touch& touch) {
 void NewbieGuideLayer::touchMoved() {
     if (!off_)
         return;
-    if (++moves_ > kMovesThatReach)
+    if (moves_++ > kMovesThatReach)
         passThrough(combat_);
     if (info_.text == "gemMove")
         passThrough(true);
