@@ -13,12 +13,16 @@ Commands allScreens() {
     for (Commands group : {
              assetViewers(),
              battleViewers(),
+             diaryScreens(),
              battleOverlays(),
+             battleResultScreens(),
              openingScreens(),
              prototypeScreens(),
              settingsScreens(),
              shellScreens(),
              hubScreens(),
+             rewardScreens(),
+             gearScreens(),
              updateScreens(),
              modesScreens(),
          })

@@ -12,13 +12,18 @@ namespace playtest {
 Commands assetViewers();
 /// A story battle and the duel without their controls, on automatic play.
 Commands battleViewers();
+Commands diaryScreens();
 /// The dialogue and the pause, over a battle that stands still.
 Commands battleOverlays();
+/// The screens that end a battle, over a battlefield.
+Commands battleResultScreens();
 Commands openingScreens();
 Commands prototypeScreens();
 Commands settingsScreens();
 Commands shellScreens();
 Commands hubScreens();
+Commands rewardScreens();
+Commands gearScreens();
 Commands updateScreens();
 Commands modesScreens();
 

@@ -5,10 +5,14 @@
 #include "app/common/LoadingTarget.h"
 #include "app/common/ScreenRegistry.h"
 #include "app/configs/Guide.h"
+#include "app/configs/Levels.h"
 #include "app/configs/Raffle.h"
 #include "app/configs/Story.h"
 
 namespace tarnvale {
+
+class DChallengeManagerNode;
+class DCombatManagerNode;
 
 /// Where the loading screen leads, and with what.
 struct LoadingParams {
@@ -35,12 +39,34 @@ inline constexpr ScreenId<LayerObj> kSettingsLayer{"app.layers.SettingsLayer"};
 
 // The diary.
 inline constexpr ScreenId<LayerObj> kDiaryLayer{"app.layers.DiaryLayer"};
+/// The story of a level, from its id; its level page then opens on the node given, in a new frame unless it is one.
+inline constexpr ScreenId<LayerObj, std::string, engine::Handle<engine::Node>> kDiary4Layer{"app.layers.Diary4Layer"};
+/// The close of chapter two, and then the way home.
+inline constexpr ScreenId<LayerObj, std::string, engine::Handle<engine::Node>> kDiary6Layer{"app.layers.Diary6Layer"};
 
 // The battle.
 /// A task's dialogue, over the battlefield. It tells its observers `endStory` as it goes.
 inline constexpr ScreenId<LayerObj, StoryCue> kStoryLayer{"app.layers.StoryLayer"};
 /// Over the HUD, from the HUD's `challenge_`, which is set in the duel.
 inline constexpr ScreenId<LayerObj, std::optional<int>> kPauseLayer{"app.layers.PauseLayer"};
+/// The chests after a won story battle: from the tasks' experience, whether the hero levelled up, the battle, and
+/// whether the VIP rule doubled the experience. It leads on to the level-up screen or the victory screen.
+inline constexpr ScreenId<LayerObj, Amount, bool, Handle<DCombatManagerNode>, bool> kLotteryLayer{
+    "app.layers.LotteryLayer"};
+/// The victory screen of a story battle, the same arguments after the battle.
+inline constexpr ScreenId<LayerObj, Handle<DCombatManagerNode>, bool> kWinLayer{"app.layers.WinLayer"};
+/// The victory screen after the duel's last stage: from the stages cleared and the coins of the run.
+inline constexpr ScreenId<LayerObj, Handle<DChallengeManagerNode>, int, Amount> kWinLayerChallenge{
+    "app.layers.WinLayer.Challenge"};
+/// The credits, after the last level.
+inline constexpr ScreenId<LayerObj> kGameEndLayer{"app.layers.GameEndLayer"};
+/// The paid revive, from the battle and what resumes its controls.
+inline constexpr ScreenId<LayerObj, Handle<DCombatManagerNode>, std::function<void()>> kResurgenceLayer{
+    "app.layers.ResurgenceLayer"};
+/// A lost story battle.
+inline constexpr ScreenId<LayerObj, Handle<DCombatManagerNode>> kLoseLayerA{"app.layers.LoseLayerA"};
+/// A lost duel: from the stages cleared and the coins of the run.
+inline constexpr ScreenId<LayerObj, Handle<DChallengeManagerNode>, int, Amount> kLoseLayer{"app.layers.LoseLayer"};
 
 // The hero's development.
 inline constexpr ScreenId<LayerObj> kRolSettingLayer{"app.layers.RolSettingLayer"};
@@ -49,6 +75,7 @@ inline constexpr ScreenId<LayerObj> kSkillLayerA{"app.layers.SkillLayerA"};
 inline constexpr ScreenId<LayerObj> kCorpsLayerA{"app.layers.CorpsLayerA"};
 inline constexpr ScreenId<LayerObj> kGreatSoldierLayer{"app.layers.GreatSoldierLayer"};
 inline constexpr ScreenId<LayerObj> kGemSettingLayer{"app.layers.GemSettingLayer"};
+inline constexpr ScreenId<LayerObj> kGemCompLayer{"app.layers.GemCompLayer"};
 inline constexpr ScreenId<LayerObj> kHandbookLayer{"app.layers.HandbookLayer"};
 inline constexpr ScreenId<LayerObj> kMyStrong{"app.layers.MyStrong"};
 

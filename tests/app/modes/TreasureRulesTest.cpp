@@ -18,7 +18,7 @@ protected:
     static std::vector<double> bandShares(TreasureDraw& draw, const std::vector<RaffleBand>& bands, int picks) {
         std::vector<double> shares(bands.size());
         for (int count = 0; count < picks; ++count) {
-            const int row = draw.pick({});
+            const int row = draw.mainRaffle({});
             for (std::size_t band = 0; band < bands.size(); ++band)
                 if (row >= bands[band].first && row <= bands[band].last)
                     shares[band] += 1.0 / picks;
@@ -63,7 +63,7 @@ TEST_F(TreasureRulesTest, GuaranteesDuplicatesAndPity) {
         const char* name;
         std::map<std::string, std::int64_t> prefs;
         bool advanced;
-        Batch (TreasureDraw::*draw)();
+        int count; ///< 1 or 10 draws; 0 for the free draw's button.
         /// Whether the batch and the pity counter after it are right.
         std::function<bool(const Batch&, std::int64_t pity)> holds;
     };
@@ -71,21 +71,21 @@ TEST_F(TreasureRulesTest, GuaranteesDuplicatesAndPity) {
         {"the first single draw gives a three-star general and moves the counter",
          {{"raffleTicketNum", 7}},
          false,
-         &TreasureDraw::single,
+         1,
          [&](const Batch& batch, std::int64_t pity) {
              return batch.size() == 1 && within(batch, 0, kThreeStarGeneralsBand) && pity == 8;
          }},
         {"the first free draw gives a three-star general and leaves the counter",
          {{"raffleTicketNum", 7}},
          false,
-         &TreasureDraw::free,
+         0,
          [&](const Batch& batch, std::int64_t pity) {
              return batch.size() == 1 && within(batch, 0, kThreeStarGeneralsBand) && pity == 7;
          }},
         {"the first ten-draw starts with a four-star general and a best gem, and has no bonus",
          {{"firstOraffleTicket", 0}, {"raffleTicketNum", 40}},
          false,
-         &TreasureDraw::ten,
+         10,
          [&](const Batch& batch, std::int64_t pity) {
              return batch.size() == 10 && within(batch, 0, kFourStarGeneralsBand) && within(batch, 1, kBestGemsBand) &&
                     pity >= 10;
@@ -93,7 +93,7 @@ TEST_F(TreasureRulesTest, GuaranteesDuplicatesAndPity) {
         {"a ten-draw holds at most one general of each star from the guarded rows",
          {{"firstOraffleTicket", 0}, {"firstTraffleTicket", 0}},
          false,
-         &TreasureDraw::ten,
+         10,
          [&](const Batch& batch, std::int64_t) {
              return countGenerals(pool, batch, kThreeStarGeneralsBand) <= 1 &&
                     countGenerals(pool, batch, kFourStarGeneralsBand) <= 1 &&
@@ -102,7 +102,7 @@ TEST_F(TreasureRulesTest, GuaranteesDuplicatesAndPity) {
         {"a single draw past the pity mark adds the bonus row or counts on",
          {{"firstOraffleTicket", 0}, {"raffleTicketNum", 25}},
          false,
-         &TreasureDraw::single,
+         1,
          [&](const Batch& batch, std::int64_t pity) {
              const bool fourStarGeneral = within(batch, 0, kFourStarGeneralsBand);
              if (batch.size() == 2)
@@ -112,7 +112,7 @@ TEST_F(TreasureRulesTest, GuaranteesDuplicatesAndPity) {
         {"a ten-draw with a four-star general has no bonus and ends at 10",
          {{"firstOraffleTicket", 0}, {"firstTraffleTicket", 0}, {"raffleTicketNum", 30}},
          false,
-         &TreasureDraw::ten,
+         10,
          [&](const Batch& batch, std::int64_t pity) {
              const bool fourStarGeneral = std::ranges::any_of(batch, [](int row) {
                  return row >= kFourStarGeneralsBand.first && row <= kFourStarGeneralsBand.last;
@@ -125,21 +125,21 @@ TEST_F(TreasureRulesTest, GuaranteesDuplicatesAndPity) {
         {"the advanced first single draw gives a five-star general",
          {{"raffleTicketNumAdv", 3}},
          true,
-         &TreasureDraw::single,
+         1,
          [&](const Batch& batch, std::int64_t pity) {
              return batch.size() == 1 && within(batch, 0, kAdvGeneralsBand) && pity == 4;
          }},
         {"the advanced first free draw gives a five-star general and leaves the counter",
          {{"raffleTicketNumAdv", 3}},
          true,
-         &TreasureDraw::free,
+         0,
          [&](const Batch& batch, std::int64_t pity) {
              return batch.size() == 1 && within(batch, 0, kAdvGeneralsBand) && pity == 3;
          }},
         {"an advanced general resets the counter before the pity test",
          {{"firstOraffleTicketAdv", 0}, {"raffleTicketNumAdv", 10}},
          true,
-         &TreasureDraw::single,
+         1,
          [&](const Batch& batch, std::int64_t pity) {
              if (within(batch, 0, kAdvGeneralsBand))
                  return batch.size() == 1 && pity == 1;
@@ -150,7 +150,7 @@ TEST_F(TreasureRulesTest, GuaranteesDuplicatesAndPity) {
         {"an advanced ten-draw has no guarantee and may hold many generals",
          {{"firstOraffleTicketAdv", 0}},
          true,
-         &TreasureDraw::ten,
+         10,
          [&](const Batch& batch, std::int64_t) {
              return batch.size() >= 10 && batch.size() <= 11 &&
                     std::ranges::all_of(batch, [](int row) { return row >= 1 && row <= kAdvPityRow; });
@@ -167,7 +167,7 @@ TEST_F(TreasureRulesTest, GuaranteesDuplicatesAndPity) {
                 if (!test.prefs.contains(key))
                     prefs().setBool(key, true);
             TreasureDraw draw = test.advanced ? advanced() : normal();
-            const Batch batch = (draw.*test.draw)();
+            const Batch batch = test.count == 0 ? draw.free() : draw.startRaffle(test.count);
             const std::int64_t pity = prefs().getInteger(test.advanced ? "raffleTicketNumAdv" : "raffleTicketNum");
             ASSERT_TRUE(test.holds(batch, pity)) << test.name << ": " << testing::PrintToString(batch) << ", " << pity;
             bonuses += batch.back() == (test.advanced ? kAdvPityRow : kPityRow);

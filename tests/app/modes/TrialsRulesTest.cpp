@@ -51,9 +51,9 @@ Flown fly(Flight flight, double dt = 1 / 60.0) {
 
 TEST(TrialsRules, FlightsReachTheirApexAtAnySpeed) {
     RandomStream random(7);
-    Flight full{.upHeight = 400, .endHeight = -60};
+    Flight full{.upHeight_ = 400, .endHeight_ = -60};
     full.launch(random, 0, 1334, 1);
-    Flight half{.upHeight = 400, .endHeight = -60};
+    Flight half{.upHeight_ = 400, .endHeight_ = -60};
     half.launch(random, 0, 1334, 0.5f);
     const Flown fast = fly(full), slow = fly(half);
     EXPECT_FLOAT_EQ(fast.highest, 400);
@@ -61,12 +61,12 @@ TEST(TrialsRules, FlightsReachTheirApexAtAnySpeed) {
     EXPECT_NEAR(slow.toApex, 2 * fast.toApex, 0.05);
 
     // Born and lost on the same line: it falls back to where it rose from.
-    Flight back{.upHeight = 300, .endHeight = 0};
+    Flight back{.upHeight_ = 300, .endHeight_ = 0};
     back.launch(random, 0, 1334, 1);
     EXPECT_LT(fly(back).total, 60);
 
     // A slowed animal is still set at its apex, and still falls out, only much later.
-    Flight slowed{.upHeight = 300, .endHeight = -40};
+    Flight slowed{.upHeight_ = 300, .endHeight_ = -40};
     slowed.launch(random, 0, 1334, 1);
     const double unslowed = fly(slowed).total;
     for (int frame = 0; frame < 10; ++frame)
@@ -83,13 +83,13 @@ TEST(TrialsRules, AnimalsDriftTowardsTheMiddle) {
     RandomStream random(11);
     std::set<bool> nearMiddle;
     for (int count = 0; count < 200; ++count) {
-        Flight outer{.upHeight = 300};
+        Flight outer{.upHeight_ = 300};
         outer.launch(random, 0.3f * 1334, 1334, 1);
-        EXPECT_LE(outer.speedX, -95);
-        EXPECT_GE(outer.speedX, -190);
-        Flight inner{.upHeight = 300};
+        EXPECT_LE(outer.speedX_, -95);
+        EXPECT_GE(outer.speedX_, -190);
+        Flight inner{.upHeight_ = 300};
         inner.launch(random, 0.1f * 1334, 1334, 1);
-        nearMiddle.insert(inner.speedX > 0);
+        nearMiddle.insert(inner.speedX_ > 0);
     }
     EXPECT_EQ(nearMiddle.size(), 2u);
 }
@@ -119,18 +119,18 @@ TEST_F(TrialsRulesTest, SpawnsAreMostlyMonstersAndSlowAtFirst) {
 }
 
 TEST(TrialsRules, ExchangeSpendsPointsInWholeLots) {
-    ScoreExchange forExp{.sumScore = 2500};
+    ScoreExchange forExp{.sumScore_ = 2500};
     EXPECT_TRUE(forExp.exchange(false));
     EXPECT_TRUE(forExp.exchange(false));
     EXPECT_FALSE(forExp.exchange(false));
-    EXPECT_EQ(forExp.sumScore, 500);
-    EXPECT_EQ(forExp.getExp, 400);
+    EXPECT_EQ(forExp.sumScore_, 500);
+    EXPECT_EQ(forExp.getExp_, 400);
 
-    ScoreExchange forSilver{.sumScore = 10000};
+    ScoreExchange forSilver{.sumScore_ = 10000};
     EXPECT_TRUE(forSilver.exchange(true));
     EXPECT_FALSE(forSilver.exchange(true));
-    EXPECT_EQ(forSilver.sumScore, 0);
-    EXPECT_EQ(forSilver.getMoney, 80);
+    EXPECT_EQ(forSilver.sumScore_, 0);
+    EXPECT_EQ(forSilver.getMoney_, 80);
 }
 
 } // namespace

@@ -123,6 +123,7 @@ TEST_F(TrialsRunTest, FeathersRunOutAndThePointsAreExchanged) {
     // Nothing is tapped: eight animals fall out, the feathers go from the left and the run ends.
     play("until-no feather_1 20\nexpect feather_2");
     play("until TrialsSummary 30\nexpect-no feather_8\nwait 0.1");
+    play("expect noKills \"这一回一只也没打中\"");
     EXPECT_EQ(run().feathersLeft() <= 0, true);
     EXPECT_EQ(run().liveAnimals(), 0);
 
@@ -133,6 +134,30 @@ TEST_F(TrialsRunTest, FeathersRunOutAndThePointsAreExchanged) {
     play("expect remainScoreNum \"400\"\ncheck pref.trailsSumScore 2400");
     play("tap TrailsExchange/mainNode/close\ncheck pref.trailsSumScore 400\ncheck exp 400\nuntil GameMainScene 5");
 }
+
+/// The run at the narrowest, the usual and the widest screen.
+class TrialsHudTest : public test::GameTest, public testing::WithParamInterface<float> {
+protected:
+    TrialsHudTest() : GameTest({.simulation = engine::Simulation{.screen = {GetParam(), 750}}}) {}
+};
+
+TEST_P(TrialsHudTest, TheFeathersStayClearOfTheEdgesAndTheClock) {
+    play("player 阿斗\nset level 15\nopen TrialsLayer\ntap diagram_begin_38\nwait 3.1");
+    const Size screen = visibleSize();
+    const Rect seconds = playtest::findTarget("seconds")->boundsOnScreen();
+    for (int feather = 1; feather <= TrialsLayer::kFeathers; ++feather) {
+        const Node* picture = playtest::findTarget(fmt::format("feather_{}", feather));
+        ASSERT_NE(picture, nullptr) << feather;
+        const Rect box = picture->boundsOnScreen();
+        EXPECT_GE(box.x, 0) << feather;
+        // Half a feather clear of the right and top edges.
+        EXPECT_LE(box.right(), screen.width - box.width / 2) << feather;
+        EXPECT_LE(box.top(), screen.height - box.height / 2) << feather;
+        EXPECT_GT(box.x, seconds.right()) << "feather " << feather << " runs into the clock";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, TrialsHudTest, testing::Values(1000.f, 1334.f, 1667.f));
 
 } // namespace
 } // namespace tarnvale

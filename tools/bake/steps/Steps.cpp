@@ -1,6 +1,7 @@
 #include "bake/steps/Steps.h"
 
 #include "bake/audio/Sounds.h"
+#include "bake/diary/Diary.h"
 #include "bake/figures/Figures.h"
 #include "bake/fonts/Fonts.h"
 #include "bake/layouts/Layouts.h"
@@ -17,6 +18,7 @@ void planEverything(Plan& plan, Studio& studio, const std::filesystem::path& lab
     planBitmapFonts(plan, studio);
     planFigures(plan, studio);
     planLayouts(plan, labelTypeface);
+    planDiary(plan, studio, labelTypeface);
     planParticles(plan);
     planTables(plan, labelTypeface);
     planPictures(plan, studio);

@@ -22,6 +22,9 @@ void showLight(Node& light, bool available) {
 
 void TreasureAllLayer::onCreate() {
     const auto layout = loadLayout("resources/csb/TreasureAllLayer.csb");
+    // Scaled about the middle of the screen, so that the chests stay in the middle however wide it is.
+    layout->setAnchor({0.5f, 0.5f});
+    layout->setPosition(screenCentre());
     layout->setScale(visibleSize().width / kDesignWidth);
     choujiang = layout->require("putongchoujiang");
     choujiangAdv = layout->require("gaojichoujiang");

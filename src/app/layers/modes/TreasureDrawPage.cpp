@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kAmbientLastFrame = 46;
 constexpr Seconds kGuideDelay = 0.1s;
+constexpr std::int64_t kTicketsForTen = 10;
 
 } // namespace
 
@@ -26,7 +27,7 @@ void TreasureDrawPage::onCreate() {
 void TreasureDrawPage::onEnter() {
     oneRaffle_ = layout_->require<Sprite>("oneRaffle");
     firstRaffle_ = layout_->require("firstRaffle");
-    tenRaffle_ = layout_->require("tenRaffle");
+    tenRaffle_ = layout_->require<Sprite>("tenRaffle");
     raffleNum_ = layout_->require<Label>("raffleNum");
     raffleLight_ = layout_->require("RaffleLight");
     updateValue();
@@ -45,6 +46,9 @@ void TreasureDrawPage::updateValue() {
     const std::int64_t tickets = prefs().getInteger(draw_.rules().ticketKey);
     raffleNum_->setText("X" + std::to_string(tickets));
     oneRaffle_->setPicture(tickets > 0 ? look_.withTicket : look_.without);
+    // Ten tickets or more pay for the whole ten-draw; with fewer, silver makes up the rest, and the question says how
+    // much.
+    tenRaffle_->setPicture(tickets >= kTicketsForTen ? look_.tenWithTickets : look_.tenWithout);
     showFreeDraw(tickets > 0, hasFreeDraw(draw_.rules(), player().getVip()));
 }
 
@@ -72,7 +76,7 @@ void TreasureDrawPage::payAndDraw(const DrawCharge& charge, bool ten) {
             return shortage(charge.silver - player().getSilver());
         prefs().setInteger(draw_.rules().ticketKey, charge.ticketsLeft);
         prefs().addInteger(draw_.rules().spentKey, charge.counted);
-        showResultLayer(ten ? draw_.ten() : draw_.single());
+        showResultLayer(draw_.startRaffle(ten ? 10 : 1));
     };
     if (charge.question.empty())
         draw();
@@ -95,7 +99,8 @@ void TreasureDrawPage::showResultLayer(const Batch& batch) {
 
 TreasureLayer::TreasureLayer()
     : TreasureDrawPage(kNormalTreasure, tables().raffleList,
-                       {"resources/csb/TreasureLayer.csb", "TR_image18.png", "TR_image3.png", kButtonPress, true}) {}
+                       {"resources/csb/TreasureLayer.csb", "TR_image18.png", "TR_image3.png", "TR_ten_tickets.png",
+                        "TR_ten.png", kButtonPress, true}) {}
 
 void TreasureLayer::onEnter() {
     TreasureDrawPage::onEnter();
@@ -123,7 +128,8 @@ void TreasureLayer::hideOnFreeDraw() {
 
 TreasureAdvLayer::TreasureAdvLayer()
     : TreasureDrawPage(kAdvancedTreasure, tables().raffleAdvList,
-                       {"resources/csb/TreasureAdvLayer.csb", "TR_image14.png", "TR_image15.png", kNoPress, false}) {}
+                       {"resources/csb/TreasureAdvLayer.csb", "TR_image14.png", "TR_image15.png",
+                        "TR_ten_adv_tickets.png", "TR_ten_adv.png", kNoPress, false}) {}
 
 void TreasureAdvLayer::showFreeDraw(bool hasTicket, bool freeLeft) {
     raffleLight_->setVisible(hasTicket);

@@ -14,8 +14,10 @@ public:
 protected:
     struct Look {
         std::string_view layoutFile;
-        std::string_view withTicket; ///< The single draw's picture while a ticket is held...
-        std::string_view without;    ///< ...and without one.
+        std::string_view withTicket;     ///< The single draw's picture while a ticket is held...
+        std::string_view without;        ///< ...and without one.
+        std::string_view tenWithTickets; ///< The ten-draw's picture while ten tickets are held...
+        std::string_view tenWithout;     ///< ...and with fewer, when silver pays for the rest.
         PressScale buttonPress;
         bool opensGuide; ///< The result overlay lets the guide go on in the frame.
     };
@@ -33,7 +35,7 @@ protected:
     Handle<Layout> layout_;
     Handle<Sprite> oneRaffle_;
     Handle<Node> firstRaffle_;
-    Handle<Node> tenRaffle_;
+    Handle<Sprite> tenRaffle_;
     Handle<Label> raffleNum_;
     Handle<Node> raffleLight_;
 

@@ -37,6 +37,11 @@ void TreasureResultLayer::onCreate() {
 
 void TreasureResultLayer::showBox() {
     box_ = add<Layout>("resources/csb/TreasureBox.csb");
+    // Only the normal draw page opens the overlay as its opener; its chest is the red one the player just tapped.
+    if (parent_) {
+        box_->require<Sprite>("chest/body")->setPicture("TR_chest_body.png");
+        box_->require<Sprite>("chest/lid")->setPicture("TR_chest_lid.png");
+    }
     box_->play(0, kChestLastFrame);
     playSound(KSOUND::GET);
 }

@@ -27,6 +27,8 @@ constexpr int kBreakLastFrame = 10;
 constexpr std::string_view kHurt = "resources/armatures/phone/soldier/hurt/1/hurt";
 constexpr std::string_view kHurtAnimation = "xiahoudun_attack_hurt";
 constexpr int kPanelZ = 200;
+// Over the sky, under the first layer of ground and every animal born behind it.
+constexpr int kHudZ = 0;
 
 // The play area's layers of scenery, back to front, and their depths.
 constexpr std::pair<std::string_view, int> kScenery[] = {{"woodNode", -1}, {"landNode1", 1}, {"landNode2", 3},
@@ -220,7 +222,7 @@ void TrialsLayer::blood(int key) {
                                         if (!timeChangeState_)
                                             setClockRed(false);
                                     })}));
-    const auto bonus = add<BitmapLabel>(fontFor(false), "+10");
+    const auto bonus = hud_->add<BitmapLabel>(fontFor(false), "+10");
     bonus->setAnchor({0, 0.5f});
     bonus->setPosition(seconds_->position() + Vec2{seconds_->contentSize().width + kClockGap, 0});
     bonus->run(act::sequence({act::fadeOut(2s), act::removeSelf()}));
@@ -286,21 +288,29 @@ void TrialsLayer::changeScene() {
 }
 
 void TrialsLayer::addClockAndFeathers() {
+    // The clock and the feathers hang in the sky, behind the ground and whatever is thrown up from it, so that an
+    // animal at the top of its arc is never hidden by them. The node has the screen's coordinates.
+    hud_ = mainNode_->add<Node>();
+    hud_->setName("hud");
+    hud_->setZ(kHudZ);
+    hud_->setPosition(mainNode_->fromScreen({0, 0}));
+
     const Size size = visibleSize();
-    clockPoint_ = add<Sprite>("green_p.png");
+    clockPoint_ = hud_->add<Sprite>("green_p.png");
     clockPoint_->setPosition({size.width / 2, size.height - clockPoint_->contentSize().height});
-    minutes_ = add<BitmapLabel>(fontFor(false));
+    minutes_ = hud_->add<BitmapLabel>(fontFor(false));
+    minutes_->setName("minutes");
     minutes_->setAnchor({1, 0.5f});
     minutes_->setPosition(clockPoint_->position() - Vec2{kClockGap, 0});
-    seconds_ = add<BitmapLabel>(fontFor(false));
+    seconds_ = hud_->add<BitmapLabel>(fontFor(false));
+    seconds_->setName("seconds");
     seconds_->setAnchor({0, 0.5f});
     seconds_->setPosition(clockPoint_->position() + Vec2{kClockGap, 0});
     redrawClock();
 
     for (int feather = 1; feather <= kFeathers; ++feather) {
-        const auto picture = add<Sprite>("challenge_feather.png");
+        const auto picture = hud_->add<Sprite>("challenge_feather.png");
         const Size each = picture->contentSize();
-        picture->setAnchor({0, 0});
         picture->setPosition({size.width - float(kFeathers + 1 - feather) * each.width, size.height - each.height});
         const std::string name = fmt::format("feather_{}", feather);
         picture->setName(name);
@@ -317,7 +327,7 @@ void TrialsLayer::setClockRed(bool red) {
         replacement->setPosition(label->position());
         replacement->setName(label == minutes_ ? "minutes" : "seconds");
         label->removeFromParent();
-        (label == minutes_ ? minutes_ : seconds_) = addChild(std::move(replacement));
+        (label == minutes_ ? minutes_ : seconds_) = hud_->addChild(std::move(replacement));
     }
 }
 

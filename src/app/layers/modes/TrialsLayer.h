@@ -63,6 +63,7 @@ private:
 
     Handle<Layout> layout_;
     Handle<Node> mainNode_;
+    Handle<Node> hud_;
     Handle<Sprite> clockPoint_;
     Handle<BitmapLabel> minutes_;
     Handle<BitmapLabel> seconds_;

@@ -60,6 +60,7 @@ void TrialsSummary::onEnter() {
         item->addChild(std::move(head));
         list->append(std::move(item));
     }
+    main->require("noKills")->setVisible(monsterDataList_.empty());
     main->require<Label>("nowNum")->setText(std::to_string(nowScoreNum_));
     main->require<Label>("sumNum")->setText(std::to_string(sumScoreNum_));
 
@@ -93,10 +94,10 @@ void TrailsExchange::onEnter() {
         runningScene().addChild(create<YanhuaLayer2>(), kFireworksZ);
     });
     onRelease(*main->require("close"), [this] {
-        prefs().setInteger(kTrialsScoreKey, exchange_.sumScore);
+        prefs().setInteger(kTrialsScoreKey, exchange_.sumScore_);
         PlayerData& record = player();
-        record.setExp(record.getExp() + exchange_.getExp);
-        record.setSilver(record.getSilver() + exchange_.getMoney);
+        record.setExp(record.getExp() + exchange_.getExp_);
+        record.setSilver(record.getSilver() + exchange_.getMoney_);
         record.upgrade();
         sendEvent(Observer::trails_exchangeEnd);
     });
@@ -111,7 +112,7 @@ void TrailsExchange::showSelection() {
 }
 
 void TrailsExchange::redraw() {
-    layout_->require("mainNode")->require<Label>("remainScoreNum")->setText(std::to_string(exchange_.sumScore));
+    layout_->require("mainNode")->require<Label>("remainScoreNum")->setText(std::to_string(exchange_.sumScore_));
 }
 
 } // namespace tarnvale

@@ -42,7 +42,7 @@ private:
 /// Points into experience or silver; everything is paid out when it closes.
 class TrailsExchange : public LayerObj, public ObserverLayer {
 public:
-    explicit TrailsExchange(Amount points) { exchange_.sumScore = points; }
+    explicit TrailsExchange(Amount points) { exchange_.sumScore_ = points; }
 
 protected:
     void onEnter() override;

@@ -1,5 +1,6 @@
 #include "app/objects/modes/TreasureResultItem.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace tarnvale {
@@ -18,15 +19,22 @@ void TreasureResultItem::onCreate() {
     des_ = layout->require<Label>("tr_des");
     bg_ = layout->require<Sprite>("tr_bg");
     bgl_ = layout->require<Sprite>("tr_bgl");
-    for (int star = 1; star <= int(stars_.size()); ++star)
+    for (int star = 1; star <= int(stars_.size()); ++star) {
         stars_[star - 1] = layout->require(fmt::format("tr_star{}", star));
+        starPlaces_[star - 1] = stars_[star - 1]->position();
+    }
 }
 
 void TreasureResultItem::setParams(const RaffleRow& row) {
     name_->setText(row.name);
     des_->setText(row.des);
-    for (int star = 1; star <= int(stars_.size()); ++star)
+    // The marks shown are centred under the title, however many there are.
+    const int shown = std::clamp(row.star, 1, int(stars_.size()));
+    const float shift = -(starPlaces_[0].x + starPlaces_[shown - 1].x) / 2;
+    for (int star = 1; star <= int(stars_.size()); ++star) {
         stars_[star - 1]->setVisible(star <= row.star);
+        stars_[star - 1]->setPosition(starPlaces_[star - 1] + Vec2{shift, 0});
+    }
 
     switch (row.type) {
     case PrizeType::Gem:

@@ -20,6 +20,7 @@ private:
     Handle<Sprite> bg_;
     Handle<Sprite> bgl_;
     std::array<Handle<Node>, 5> stars_;
+    std::array<Vec2, 5> starPlaces_; ///< Where the layout puts each mark when all five show.
 };
 
 } // namespace tarnvale

@@ -89,11 +89,40 @@ int TreasureDraw::rowOf(RaffleBand band) {
     return dice().between(band.first, band.last);
 }
 
-int TreasureDraw::pick(const Batch& batch) {
+int TreasureDraw::onceFirst() {
+    return rowOf(rules_.firstBand);
+}
+
+int TreasureDraw::oneStar() {
+    return rowOf(kOneStarBand);
+}
+
+int TreasureDraw::twoStar() {
+    return rowOf(kTwoStarBand);
+}
+
+int TreasureDraw::threeStar(const Batch& batch) {
+    const int number = rowOf(kThreeStarBand);
+    return isGeneral(number) && holdsGeneral(pool_, batch, 3) ? kThreeStarStandInBand.first : number;
+}
+
+int TreasureDraw::fourStar(const Batch& batch) {
+    const int number = rowOf(kFourStarBand);
+    if (!isGeneral(number))
+        return number;
+    prefs().setInteger(rules_.pityKey, 0);
+    return holdsGeneral(pool_, batch, 4) ? rowOf(kFourStarStandInBand) : number;
+}
+
+int TreasureDraw::fiveStar(const Batch& batch) {
+    const int number = rowOf(kFiveStarBand);
+    return isGeneral(number) && holdsGeneral(pool_, batch, 5) ? rowOf(kBestGemsBand) : number;
+}
+
+int TreasureDraw::mainRaffle(const Batch& batch) {
     if (prefs().getInteger(rules_.spentKey) >= rules_.betterRollAt)
         max_ = 1001;
     const int roll = dice().between(1, max_);
-    const auto isGeneral = [this](int number) { return pool_.row(number).type == PrizeType::General; };
 
     if (!rules_.keepsGeneralsApart) {
         if (roll <= kAdvLowTop)
@@ -107,22 +136,14 @@ int TreasureDraw::pick(const Batch& batch) {
     }
 
     if (roll <= kOneStarTop)
-        return rowOf(kOneStarBand);
+        return oneStar();
     if (roll <= kTwoStarTop)
-        return rowOf(kTwoStarBand);
-    if (roll <= kThreeStarTop) {
-        const int number = rowOf(kThreeStarBand);
-        return isGeneral(number) && holdsGeneral(pool_, batch, 3) ? kThreeStarStandInBand.first : number;
-    }
-    if (roll <= kFourStarTop) {
-        const int number = rowOf(kFourStarBand);
-        if (!isGeneral(number))
-            return number;
-        prefs().setInteger(rules_.pityKey, 0);
-        return holdsGeneral(pool_, batch, 4) ? rowOf(kFourStarStandInBand) : number;
-    }
-    const int number = rowOf(kFiveStarBand);
-    return isGeneral(number) && holdsGeneral(pool_, batch, 5) ? rowOf(kBestGemsBand) : number;
+        return twoStar();
+    if (roll <= kThreeStarTop)
+        return threeStar(batch);
+    if (roll <= kFourStarTop)
+        return fourStar(batch);
+    return fiveStar(batch);
 }
 
 void TreasureDraw::pityTest(Batch& batch) {
@@ -135,10 +156,10 @@ void TreasureDraw::pityTest(Batch& batch) {
 Batch TreasureDraw::single() {
     Batch batch;
     if (prefs().getBool(rules_.firstSingleKey, true)) {
-        batch.push_back(rowOf(rules_.firstBand));
+        batch.push_back(onceFirst());
         prefs().setBool(rules_.firstSingleKey, false);
     } else {
-        batch.push_back(pick(batch));
+        batch.push_back(mainRaffle(batch));
         pityTest(batch);
     }
     prefs().addInteger(rules_.pityKey, 1);
@@ -154,7 +175,7 @@ Batch TreasureDraw::ten() {
         prefs().setBool(rules_.firstTenKey, false);
     }
     while (int(batch.size()) < kTenDraw)
-        batch.push_back(pick(batch));
+        batch.push_back(mainRaffle(batch));
     if (!first)
         pityTest(batch);
     prefs().addInteger(rules_.pityKey, kTenDraw);
@@ -168,9 +189,13 @@ Batch TreasureDraw::free() {
         prefs().addInteger(rules_.vipFreeKey, 1);
     if (prefs().getBool(rules_.firstFreeKey, true)) {
         prefs().setBool(rules_.firstFreeKey, false);
-        return {rowOf(rules_.firstBand)};
+        return {onceFirst()};
     }
     return single();
+}
+
+Batch TreasureDraw::startRaffle(int count) {
+    return count == kTenDraw ? ten() : single();
 }
 
 std::vector<RaffleRow> TreasureDraw::rows(const Batch& batch) const {

@@ -60,11 +60,10 @@ public:
     int rollRange() const { return max_; }
 
     /// One pick, knowing the rows that the batch already holds.
-    int pick(const Batch& batch);
-    /// A single draw, with its first-time guarantee and the pity bonus.
-    Batch single();
-    /// Ten picks, or the first ten-draw's guarantees, and the pity bonus.
-    Batch ten();
+    int mainRaffle(const Batch& batch);
+    /// A single draw (1), with its first-time guarantee and the pity bonus, or a ten-draw (10): ten picks, or the
+    /// first ten-draw's guarantees, and the pity bonus.
+    Batch startRaffle(int count);
     /// The free draw's button: counts what it uses and draws.
     Batch free();
 
@@ -72,6 +71,17 @@ public:
 
 private:
     int rowOf(RaffleBand band);
+    bool isGeneral(int number) const { return pool_.row(number).type == PrizeType::General; }
+    /// The first-time guarantee: one row of the first band.
+    int onceFirst();
+    // The bands of the normal roll; from three stars on, a second general of a star in one batch is replaced.
+    int oneStar();
+    int twoStar();
+    int threeStar(const Batch& batch);
+    int fourStar(const Batch& batch);
+    int fiveStar(const Batch& batch);
+    Batch single();
+    Batch ten();
     void pityTest(Batch& batch);
 
     const TreasureRules& rules_;

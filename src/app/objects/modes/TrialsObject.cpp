@@ -11,9 +11,11 @@ constexpr Seconds kSlowBlink = 0.2s;
 void TrialsObject::setParams(const TrialsObjectParams& params) {
     params_ = params;
     animalIndex_ = params.animalIndex.value_or("");
+    convertZorder_ = params.convertZorder;
+    parentPosX_ = params.parentPosX;
     if (params.upHeight && params.endHeight) {
-        flight_.upHeight = *params.upHeight;
-        flight_.endHeight = *params.endHeight;
+        flight_.upHeight_ = *params.upHeight;
+        flight_.endHeight_ = *params.endHeight;
         flight_.launch(dice(), params.parentPosX, visibleSize().width, params.lowerScale);
     }
 }
@@ -36,12 +38,12 @@ void TrialsObject::onEnter() {
                      .ended = [this](const Touch&) { animal_->setScale(1); },
                      .cancelled = [this](const Touch&) { animal_->setScale(1); }});
     everyFrame([this](Seconds elapsed) {
-        if (flight_.stop)
+        if (flight_.stop_)
             return;
         const Flight::Event event = flight_.step(elapsed.count());
         animal_->setPosition(flight_.position);
         if (event == Flight::Event::Apex)
-            sendEvent(Observer::trails_fall, std::pair{animalKey_, params_.convertZorder});
+            sendEvent(Observer::trails_fall, std::pair{animalKey_, convertZorder_});
         else if (event == Flight::Event::Escaped)
             sendEvent(Observer::trails_loseOneAnimal, animalKey_);
     });

@@ -38,7 +38,9 @@ private:
     int animalKey_;
     TrialsObjectParams params_;
     std::string animalIndex_;
-    Flight flight_;
+    int convertZorder_ = 0;
+    float parentPosX_ = 0;
+    Flight flight_; ///< Heights, speeds, gravity and the speed factor, and how far the flight has come.
     Handle<Sprite> animal_;
 };
 

@@ -64,44 +64,45 @@ Spawn planSpawn(engine::RandomStream& random, engine::Size visible, const std::v
 
 void Flight::launch(engine::RandomStream& random, float x, float visibleWidth, float lowerScale) {
     const bool leftwards = std::abs(x) >= kDriftInwardsFrom * visibleWidth ? x > 0 : random.between(0, 1) == 0;
-    speedX = float(leftwards ? random.between(-kFastestX, -kSlowestX) : random.between(kSlowestX, kFastestX));
-    speedX *= lowerScale;
-    speed *= lowerScale;
-    gravity = speed * speed / (2 * upHeight);
+    speedX_ = float(leftwards ? random.between(-kFastestX, -kSlowestX) : random.between(kSlowestX, kFastestX));
+    lowerScale_ = lowerScale;
+    speedX_ *= lowerScale;
+    speed_ *= lowerScale;
+    G_ = speed_ * speed_ / (2 * upHeight_);
 }
 
 Flight::Event Flight::step(double dt) {
-    if (stop)
+    if (stop_)
         return Event::None;
     const float t = float(dt);
     Event event = Event::None;
-    if (!reachInflexion) {
-        speed -= gravity * t;
-        position.y += speed * t - gravity * t * t / 2;
-        if (position.y >= upHeight || speed <= 0) {
-            position.y = upHeight;
-            reachInflexion = true;
+    if (!reachInflexion_) {
+        speed_ -= G_ * t;
+        position.y += speed_ * t - G_ * t * t / 2;
+        if (position.y >= upHeight_ || speed_ <= 0) {
+            position.y = upHeight_;
+            reachInflexion_ = true;
             event = Event::Apex;
         }
     } else {
-        speed += gravity * t;
-        position.y -= speed * t + gravity * t * t / 2;
-        if (position.y <= endHeight) {
-            stop = true;
+        speed_ += G_ * t;
+        position.y -= speed_ * t + G_ * t * t / 2;
+        if (position.y <= endHeight_) {
+            stop_ = true;
             event = Event::Escaped;
         }
     }
-    position.x += speedX * t;
+    position.x += speedX_ * t;
     return event;
 }
 
 bool Flight::reduce() {
-    if (isReduce)
+    if (isReduce_)
         return false;
-    isReduce = true;
-    gravity /= kSlowDown;
-    speed /= kSlowDown;
-    speedX /= kSlowDown;
+    isReduce_ = true;
+    G_ /= kSlowDown;
+    speed_ /= kSlowDown;
+    speedX_ /= kSlowDown;
     return true;
 }
 
@@ -113,11 +114,11 @@ std::pair<std::string, std::string> clockText(double seconds) {
 }
 
 bool ScoreExchange::exchange(bool forSilver) {
-    const Amount cost = forSilver ? kMoneyScore : kExpScore;
-    if (sumScore < cost)
+    const Amount cost = forSilver ? moneyScore_ : expScore_;
+    if (sumScore_ < cost)
         return false;
-    sumScore -= cost;
-    (forSilver ? getMoney : getExp) += forSilver ? kBuyMoney : kBuyExp;
+    sumScore_ -= cost;
+    (forSilver ? getMoney_ : getExp_) += forSilver ? buyMoney_ : buyExp_;
     return true;
 }
 

@@ -56,15 +56,16 @@ Spawn planSpawn(engine::RandomStream& random, engine::Size visible, const std::v
 
 /// A thrown animal's flight: up to its apex, then down and sideways until it is lost.
 struct Flight {
-    float upHeight = 0;
-    float endHeight = 0;
-    float speed = 1000;
-    float gravity = 1000;
-    float speedX = 190;
+    float upHeight_ = 0;
+    float endHeight_ = 0;
+    float speed_ = 1000;
+    float G_ = 1000;
+    float speedX_ = 190;
     engine::Vec2 position{0, 0};
-    bool reachInflexion = false;
-    bool stop = false;
-    bool isReduce = false;
+    bool reachInflexion_ = false;
+    bool stop_ = false;
+    bool isReduce_ = false;
+    float lowerScale_ = 1;
 
     /// Speeds by the drift (-1 leftwards, 1 rightwards) and the speed factor.
     void launch(engine::RandomStream& random, float x, float visibleWidth, float lowerScale);
@@ -80,11 +81,11 @@ std::pair<std::string, std::string> clockText(double seconds);
 
 /// Points into experience or silver, paid out when the exchange closes.
 struct ScoreExchange {
-    static constexpr Amount kExpScore = 1000, kBuyExp = 200, kMoneyScore = 10000, kBuyMoney = 80;
+    static constexpr Amount expScore_ = 1000, buyExp_ = 200, moneyScore_ = 10000, buyMoney_ = 80;
 
-    Amount sumScore = 0;
-    Amount getExp = 0;
-    Amount getMoney = 0;
+    Amount sumScore_ = 0;
+    Amount getExp_ = 0;
+    Amount getMoney_ = 0;
 
     /// Returns false, changing nothing, when the points fall short.
     bool exchange(bool forSilver);

@@ -1,0 +1,81 @@
+#include "app/layers/battle/LoseLayerA.h"
+
+#include "app/common/AppState.h"
+#include "app/common/BattleCharge.h"
+#include "app/common/CommonUtil.h"
+#include "app/common/Screens.h"
+#include "app/common/Shortage.h"
+#include "app/layers/battle/ResultParts.h"
+
+namespace tarnvale {
+
+LoseLayerA::LoseLayerA(Handle<DCombatManagerNode> battle)
+    : DefeatScreen("resources/csb/LoseLayer3.csb", "bg", "home"), object_(std::move(battle)) {}
+
+void LoseLayerA::grown() {
+    for (int slot = 0; slot < kSuggestionSlots; ++slot) {
+        icons_[std::size_t(slot)] = panel_->require("icon" + std::to_string(slot + 1));
+        onResultButton(*icons_[std::size_t(slot)]->require<Button>("button"), [this, slot] { buttonCall(slot); });
+    }
+    onResultButton(*home_, [] {
+        prefs().setInteger(kBattleResultKey, int(BattleResult::Defeat));
+        goToHub();
+    });
+    onResultButton(*panel_->require<Button>("resume"), [this] { retry(); });
+    refreshData();
+}
+
+void LoseLayerA::refreshData() {
+    slots_ = tarnvale::refreshData();
+    for (int slot = 0; slot < kSuggestionSlots; ++slot)
+        show(slot);
+}
+
+void LoseLayerA::show(int slot) {
+    const Handle<Node>& icon = icons_[std::size_t(slot)];
+    const std::optional<Suggestion>& suggestion = slots_[std::size_t(slot)];
+    icon->setVisible(bool(suggestion));
+    if (!suggestion)
+        return;
+    const Price price = getTypeMoney(*suggestion);
+    icon->require<Sprite>("picture")->setPicture(suggestionIcon(*suggestion));
+    icon->require<Sprite>("priceType")
+        ->setPicture(price.currencyType == Currency::Silver ? "UI_goldicon.png" : "UI_silvericon.png");
+    icon->require<Label>("num")->setText(std::to_string(price.amount));
+    icon->require<Label>("name")->setText(suggestionName(*suggestion));
+    const auto button = icon->require<Button>("button");
+    button->setPictures(suggestionButton(suggestion->kind));
+}
+
+void LoseLayerA::buttonCall(int slot) {
+    const std::optional<Suggestion> suggestion = slots_[std::size_t(slot)];
+    if (!suggestion)
+        return;
+    if (!buySuggestion(*suggestion))
+        showBuyInfo(getTypeMoney(*suggestion));
+    refreshData();
+}
+
+void LoseLayerA::showBuyInfo(Price price) {
+    const auto buy = [price] {
+        if (price.currencyType == Currency::Coins)
+            directByGold();
+        else
+            directByRMB(price.amount);
+    };
+    if (isOpenOff(Switch::ShortageMode) == 2)
+        buy();
+    else
+        ask(*this, getShowText(price.currencyType, price.amount), buy);
+}
+
+void LoseLayerA::retry() {
+    prefs().setInteger(kBattleResultKey, int(BattleResult::Defeat));
+    const LevelsMap& level = object_->getLevelsMap();
+    const std::optional<BattleCharge> charge = chargeStoryBattle();
+    if (!charge)
+        return vitalityShort();
+    goToBattle(level.number(), level.getHardLevel(), charge->isOpenSpecial_);
+}
+
+} // namespace tarnvale

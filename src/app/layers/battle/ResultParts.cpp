@@ -1,0 +1,67 @@
+#include "app/layers/battle/ResultParts.h"
+#include "app/common/ItemPictures.h"
+
+#include "app/common/Figures.h"
+
+namespace tarnvale {
+namespace {
+
+constexpr float kHeroScale = 1.5f;
+constexpr Size kCell{105, 105};
+constexpr float kIconScale = 0.75f;
+constexpr TextStyle kCountStyle{.fontSize = 25, .color = kBlack};
+
+} // namespace
+
+Handle<Skeleton> placeHero(Node& placeholder, std::string_view animation, int passes, Vec2 offset) {
+    placeholder.setVisible(false);
+    const auto hero = placeholder.parent()->addChild(createHero(), placeholder.z());
+    hero->setPosition(placeholder.position() + offset);
+    hero->setScale(kHeroScale);
+    hero->setAnimation(animation);
+    for (int pass = 1; pass < passes; ++pass)
+        hero->addAnimation(animation);
+    return hero;
+}
+
+void popIn(Node& panel, std::function<void()> grown) {
+    panel.setPosition(screenCentre());
+    panel.setScale(0.1f);
+    panel.run(act::sequence({act::scaleTo(0.5s, 1), act::call(std::move(grown))}));
+}
+
+void onResultButton(Button& button, std::function<void()> action) {
+    button.setZoomsWhenPressed(true);
+    button.onTouch([](TouchPhase phase, const Touch&) {
+        if (phase == TouchPhase::Began)
+            playSound(KSOUND::PUT);
+    });
+    button.onClick(std::move(action));
+}
+
+std::unique_ptr<Node> rewardCell(std::string_view picture, std::optional<Amount> count) {
+    auto cell = create<Node>();
+    cell->setContentSize(kCell);
+    const auto icon = cell->add<Sprite>(picture);
+    icon->setScale(kIconScale);
+    icon->setPosition(kCell.centre());
+    if (count) {
+        const auto text = cell->add<Label>(std::to_string(*count), kCountStyle);
+        text->setPosition({100 - text->contentSize().width, 85});
+        text->setZ(1);
+    }
+    const auto frame = cell->add<Sprite>("UI_itembg1.png");
+    frame->setPosition(kCell.centre());
+    return cell;
+}
+
+void fillRewards(ListView& list, const std::map<std::string, Amount>& gems, const std::vector<std::string>& equipment) {
+    list.clear();
+    for (const auto& [id, count] : gems)
+        list.append(rewardCell(id + ".png", count));
+    for (const std::string& id : equipment)
+        if (!id.empty())
+            list.append(rewardCell(equipPicturePath(id) + ".png", std::nullopt));
+}
+
+} // namespace tarnvale

@@ -1,0 +1,104 @@
+#include "app/layers/rewards/RewardsAllLayer.h"
+
+#include "app/common/Hub.h"
+#include "app/common/NewbieGuideDetection.h"
+#include "app/configs/GameTables.h"
+
+namespace tarnvale {
+namespace {
+
+constexpr int kLayoutTag = 110;
+/// Pages wait this far below their slot, and leave upwards.
+constexpr float kHiddenDrop = 1000;
+constexpr Seconds kSlide = 0.1s;
+
+} // namespace
+
+void RewardsAllLayer::onCreate() {
+    const auto layout = loadLayout("resources/csb/RewardsAllLayer.csb");
+    layout->setTag(kLayoutTag);
+    const auto background = layout->require("background");
+    close_ = background->require("close");
+    offerToGuide("close", close_);
+    slot_ = background->require("nodepostion")->position();
+    hidden_ = slot_ - Vec2{0, kHiddenDrop};
+    const auto list = background->require<ListView>("ListView");
+
+    int page = 0;
+    for (const RewardPageRow& row : tables().RewardAllInfo) {
+        ++page;
+        tabs_[page] = list->append(create<RewardAllItem>(page, row, [this](int chosen) { select(chosen); }));
+    }
+
+    listen({.began = claimTouch, .ended = [](const Touch&) { playSound(KSOUND::BUTTONNORMAL); }});
+    onTap(close_, kButtonPress, [this] {
+        playSound(KSOUND::BUTTONNORMAL);
+        closeAll();
+    });
+
+    page = 0;
+    for (const RewardPageRow& row : tables().RewardAllInfo) {
+        ++page;
+        if (auto made = createRewardPage(row.className, *this, page)) {
+            made->setPosition(hidden_);
+            pages_[page] = background->addChild(std::move(made));
+        }
+    }
+    select(1);
+}
+
+void RewardsAllLayer::select(int page) {
+    clearCheck(page);
+    enterAnim(page);
+    tabs_.at(page)->setSelected(true);
+}
+
+void RewardsAllLayer::sowInter(int page, bool shown) {
+    if (const auto tab = tabs_.find(page); tab != tabs_.end())
+        tab->second->showInter(shown);
+}
+
+void RewardsAllLayer::closeAll() {
+    if (hub_)
+        hub_->refresh();
+    removeFromParent();
+}
+
+void RewardsAllLayer::onEnter() {
+    hub_ = ancestor<Hub>();
+}
+
+void RewardsAllLayer::onExit() {
+    if (hub_)
+        hub_->updateValue();
+}
+
+void RewardsAllLayer::guidText() {
+    NewbieGuideDetection(*this, GuideType::RewardCentre);
+}
+
+void RewardsAllLayer::clearCheck(int page) {
+    for (const auto& [number, tab] : tabs_) {
+        if (number == page)
+            continue;
+        tab->setSelected(false);
+        exitAnim(number);
+    }
+}
+
+void RewardsAllLayer::enterAnim(int page) {
+    if (const auto found = pages_.find(page); found != pages_.end()) {
+        found->second->stopAllActions();
+        found->second->setPosition(hidden_);
+        found->second->run(act::moveTo(kSlide, slot_));
+    }
+}
+
+void RewardsAllLayer::exitAnim(int page) {
+    if (const auto found = pages_.find(page); found != pages_.end()) {
+        found->second->stopAllActions();
+        found->second->run(act::moveTo(kSlide, slot_ + Vec2{0, kHiddenDrop}));
+    }
+}
+
+} // namespace tarnvale

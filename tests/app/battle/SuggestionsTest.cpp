@@ -1,0 +1,87 @@
+#include "app/layers/battle/Suggestions.h"
+#include "support/game/GameTest.h"
+
+namespace tarnvale {
+namespace {
+
+class Suggestions : public test::GameTest {
+protected:
+    Suggestions() { startOnEmptyScene(); }
+
+    static std::vector<SuggestionKind> kinds() {
+        std::vector<SuggestionKind> shown;
+        for (const auto& slot : refreshData())
+            if (slot)
+                shown.push_back(slot->kind);
+        return shown;
+    }
+
+    static void own(std::string_view general, int level = 1) {
+        db().getGreatSoldier(general)->setOpen(GeneralState::Owned);
+        db().getGreatSoldier(general)->setLevel(level);
+    }
+};
+
+TEST_F(Suggestions, TheGeneralOfferedFollowsWhatThePlayerOwns) {
+    for (GreatSoldierData* general : db().getGreatSoldierList())
+        general->setOpen(GeneralState::Locked);
+    ASSERT_NE(getGreat(), nullptr);
+    EXPECT_EQ(getGreat()->getId(), "GW055");
+
+    // Every general of three and four stars owned: the first of five stars is next.
+    for (GreatSoldierData* general : db().getGreatSoldierList())
+        if (general->getStar() <= 4)
+            general->setOpen(GeneralState::Owned);
+    ASSERT_NE(getGreat(), nullptr);
+    EXPECT_EQ(getGreat()->getStar(), 5);
+
+    own("GW050");
+    EXPECT_EQ(getGreat(), nullptr);
+}
+
+TEST_F(Suggestions, TheSlotsTakeTheFirstThreeKindsThatHaveACandidate) {
+    for (std::string_view id : {"ZB006", "ZB007", "ZB008", "ZB009", "ZB010"})
+        db().setEquipState(id);
+    EXPECT_EQ(getBuyEquip(), nullptr);
+    const std::vector<SuggestionKind> shown = kinds();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(std::ranges::count(shown, SuggestionKind::BuyEquip), 0);
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+
+    // Nothing left to buy or raise: no suggestion at all.
+    for (GreatSoldierData* general : db().getGreatSoldierList())
+        own(general->getId(), 40);
+    for (SkillData* skill : db().getSkillList())
+        skill->setOpen(true), skill->setLevel(9);
+    for (SoldierData* troop : db().getSoldierList())
+        troop->setLevel(10);
+    for (EquipData* piece : db().getEquipList())
+        piece->setLevel(40);
+    EXPECT_TRUE(kinds().empty());
+}
+
+TEST_F(Suggestions, AGeneralInAQueueIsRaisedBeforeTheOthers) {
+    own("GW030", 3);
+    own("GW031", 5);
+    db().getGreatSoldier("GW031")->setOpen(GeneralState::Placed);
+    ASSERT_NE(getUpgradeGreat(), nullptr);
+    EXPECT_EQ(getUpgradeGreat()->getId(), "GW031");
+}
+
+TEST_F(Suggestions, ATroopInASlotIsStrengthenedFirstAndATopPieceIsChosenAmongThoseMissing) {
+    for (std::string_view id : {"GW001", "GW004"})
+        db().getSoldier(id).setOpen(true);
+    player().openCorpsButton();
+    player().setCorpsId("GW004");
+    ASSERT_NE(getUpgradeCorps(), nullptr);
+    EXPECT_EQ(getUpgradeCorps()->getId(), "GW004");
+    player().removeCorpsId("GW004");
+    EXPECT_EQ(getUpgradeCorps()->getId(), "GW001");
+    for (std::string_view id : {"ZB006", "ZB007", "ZB009", "ZB010"})
+        db().setEquipState(id);
+    ASSERT_NE(getBuyEquip(), nullptr);
+    EXPECT_EQ(getBuyEquip()->getEquipId(), "ZB008");
+}
+
+} // namespace
+} // namespace tarnvale
