@@ -67,17 +67,16 @@ void NewbieGuideDetection(Node& screen, GuideType guideType, bool inCombat) {
     show(screen, dueGuideStep(guideType), inCombat);
 }
 
-std::optional<DueStep> dueClosingStepOnFrame() {
-    for (const GuideType hook : {GuideType::Frame, GuideType::FrameHome})
-        if (const auto due = dueGuideStep(hook))
-            if (due->step == &tables().guide.chains.at(due->chain).back() &&
-                chainCourse(due->chain, readGuideFacts()) == ChainCourse::ToClose)
-                return due;
+std::optional<DueStep> dueClosingStep(GuideType guideType) {
+    const auto due = dueGuideStep(guideType);
+    if (due && due->step == &tables().guide.chains.at(due->chain).back() &&
+        chainCourse(due->chain, readGuideFacts()) == ChainCourse::ToClose)
+        return due;
     return std::nullopt;
 }
 
-void offerClosingStep(Node& frame) {
-    show(frame, dueClosingStepOnFrame(), false);
+void offerClosingStep(Node& screen, GuideType guideType) {
+    show(screen, dueClosingStep(guideType), false);
 }
 
 } // namespace tarnvale
