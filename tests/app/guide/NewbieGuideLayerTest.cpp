@@ -266,5 +266,14 @@ TEST_F(GuideOnTheHub, WithoutVitalityForTheGuidedBattleTheHubStaysFree) {
     play("set vitality 100\nopen GameMainScene\nwait 1\nexpect NewbieGuideLayer");
 }
 
+TEST_F(GuideOnTheHub, AtLevelTenThePieceZB004IsWornDownTheListAndTheLessonClosesOnTheBackButton) {
+    play("set level 10\nset pref.EquipZB004 0\nset pref.GuideCount 18");
+    db().getEquip("ZB004").setOpen(true);
+    play("open GameMainScene\nwait 1\ntap equipbig\nuntil EquipSettingLayer/NewbieGuideLayer\nwait 1");
+    play("tap EquipSettingLayer/NewbieGuideLayer/circle\nuntil TitleBgLayer/NewbieGuideLayer\nuntil-no EquipUpLight");
+    EXPECT_TRUE(player().wears("ZB004"));
+    play("tap backButton\ncheck pref.EquipZB004 1");
+}
+
 } // namespace
 } // namespace tarnvale

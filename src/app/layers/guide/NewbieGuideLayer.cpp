@@ -51,7 +51,8 @@ GuideHost* NewbieGuideLayer::host() const {
 
 Vec2 NewbieGuideLayer::pointOf(Node& target, Vec2 shift) const {
     for (Node* node = target.parent(); node; node = node->parent())
-        if (auto* list = dynamic_cast<ScrollView*>(node); list && list->hearsTouches())
+        if (auto* list = dynamic_cast<ScrollView*>(node);
+            list && list->hearsTouches() && !list->boundsOnScreen().contains(target.screenPosition()))
             list->reveal(target);
     // The shift is in the units of the target's screen, which a narrow window shows smaller.
     const Node* around = target.parent();
