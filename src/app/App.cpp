@@ -4,6 +4,7 @@
 #include "app/layers/battle/ResultScreens.h"
 #include "app/layers/diary/DiaryScreens.h"
 #include "app/layers/gear/GearScreens.h"
+#include "app/layers/guide/NewbieGuideLayer.h"
 #include "app/layers/hero/HeroScreens.h"
 #include "app/layers/hub/SettingsLayer.h"
 #include "app/layers/modes/ModesScreens.h"
@@ -31,6 +32,7 @@ App::App(const UpdateSettings& updates) {
     registerBattleOverlays(screens_);
     screens_.add<CombatScene>(kCombatScene);
     screens_.add<ChallengeScene>(kChallengeScene);
+    screens_.add<NewbieGuideLayer>(kNewbieGuideLayer);
 
     Director::current().replaceSceneWith(create<DownLoadLayer>(updates));
 }

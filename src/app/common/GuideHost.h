@@ -20,6 +20,9 @@ public:
         targets_[std::move(name)] = std::move(widget);
     }
 
+    /// The guide has seen a step done that the screen may follow with another.
+    virtual void guideRefresh() {}
+
 protected:
     virtual ~GuideHost() = default;
 

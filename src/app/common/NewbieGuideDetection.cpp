@@ -1,5 +1,6 @@
 #include "app/common/NewbieGuideDetection.h"
 
+#include "app/common/GuideCourse.h"
 #include "app/common/Screens.h"
 #include "app/configs/GameTables.h"
 
@@ -25,8 +26,8 @@ constexpr PieceLesson kPieceLessons[] = {{"ZB004", kZB004LessonKey, Guide::kZB00
 
 std::optional<DueStep> stepOf(int chain, GuideType guideType) {
     const GuideChain& steps = tables().guide.chains.at(chain);
-    const auto step = std::ranges::find(steps, guideType, &GuideStep::type);
-    return step == steps.end() ? std::nullopt : std::optional(DueStep{chain, &*step, step == steps.begin()});
+    const GuideStep* step = offeredStep(steps, chainCourse(chain, readGuideFacts()), guideType);
+    return step ? std::optional(DueStep{chain, step, step == &steps.front()}) : std::nullopt;
 }
 
 /// The chain that holds back all others, whether or not it has a step for the screen at hand.
@@ -44,6 +45,11 @@ std::optional<int> currentChain() {
     return int(due);
 }
 
+void show(Node& screen, const std::optional<DueStep>& due, bool inCombat) {
+    if (auto pointer = due ? makeScreen(kNewbieGuideLayer, *due->step, inCombat) : nullptr)
+        screen.addChild(std::move(pointer), due->opensChain ? kOpeningStepZ : kStepZ);
+}
+
 } // namespace
 
 std::optional<DueStep> dueGuideStep(GuideType guideType) {
@@ -58,9 +64,19 @@ std::optional<DueStep> dueGuideStep(GuideType guideType) {
 }
 
 void NewbieGuideDetection(Node& screen, GuideType guideType, bool inCombat) {
+    show(screen, dueGuideStep(guideType), inCombat);
+}
+
+std::optional<DueStep> dueClosingStep(GuideType guideType) {
     const auto due = dueGuideStep(guideType);
-    if (auto pointer = due ? makeScreen(kNewbieGuideLayer, *due->step, inCombat) : nullptr)
-        screen.addChild(std::move(pointer), due->opensChain ? kOpeningStepZ : kStepZ);
+    if (due && due->step == &tables().guide.chains.at(due->chain).back() &&
+        chainCourse(due->chain, readGuideFacts()) == ChainCourse::ToClose)
+        return due;
+    return std::nullopt;
+}
+
+void offerClosingStep(Node& screen, GuideType guideType) {
+    show(screen, dueClosingStep(guideType), false);
 }
 
 } // namespace tarnvale

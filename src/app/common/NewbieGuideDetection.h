@@ -19,4 +19,11 @@ std::optional<DueStep> dueGuideStep(GuideType guideType);
 /// and after whatever the guide may be waiting for. Over a battle the pointer lets every touch through.
 void NewbieGuideDetection(engine::Node& screen, GuideType guideType, bool inCombat = false);
 
+/// The closing step for a screen of this type, when its chain's action is done or cannot be, so that only the way in
+/// and the closing step are left.
+std::optional<DueStep> dueClosingStep(GuideType guideType);
+/// Screens that a lesson closes on call it when they open, since the step that would have led to the closing step
+/// is left out.
+void offerClosingStep(engine::Node& screen, GuideType guideType);
+
 } // namespace tarnvale

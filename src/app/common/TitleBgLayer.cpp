@@ -26,6 +26,8 @@ void setOnTop(LayerObj& page, bool onTop) {
 Handle<TitleBgLayer> TitleBgLayer::open(Node& parent, std::unique_ptr<LayerObj> page) {
     const auto frame = parent.add<TitleBgLayer>();
     frame->addLayer(std::move(page));
+    for (const GuideType hook : {GuideType::Frame, GuideType::FrameHome})
+        offerClosingStep(*frame, hook);
     return frame;
 }
 

@@ -44,6 +44,8 @@ TEST_F(GuideDispatch, TheGatesChooseTheChain) {
         play(fmt::format("set level {}\nset pref.GuideCount {}", row.level, row.guideCount));
         for (const std::string_view key : {"Practice", "Practice2", "Practice3", "EquipZB004", "EquipZB005"})
             prefs().setBool(key, std::ranges::count(row.keys, key) > 0);
+        // The hub sets "Practice3" from the gems held, and the gem chain needs them.
+        db().getGemData("BS02001")->setNum(prefs().getBool("Practice3") ? 3 : 0);
         for (const std::string_view piece : {"ZB004", "ZB005"})
             db().getEquip(piece).setOpen(std::ranges::count(row.owned, piece) > 0);
         const auto due = dueGuideStep(row.screen);

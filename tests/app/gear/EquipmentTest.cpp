@@ -151,7 +151,10 @@ TEST_F(Equipment, OnEntryTheGuideMovesOnFromTheHelmetOnlyWhenItIsWornAndTheLater
     play("set pref.GuideCount 8\nset pref.EquipZB005 0\nopen EquipSettingLayer\nwait 0.1\ncheck pref.GuideCount 8");
     const auto* list = dynamic_cast<ListView*>(playtest::findTarget("equipListView"));
     ASSERT_TRUE(list);
-    EXPECT_FLOAT_EQ(list->offset(), list->range()) << "the list shows its last pieces";
+    EXPECT_GT(list->offset(), 0) << "the list shows its later pieces";
+    const auto* circle = playtest::findTarget("NewbieGuideLayer/circle");
+    ASSERT_TRUE(circle);
+    EXPECT_TRUE(list->boundsOnScreen().contains(circle->screenPosition())) << "the guide's piece is in view";
 }
 
 class EquipmentOnAPhone : public Equipment {

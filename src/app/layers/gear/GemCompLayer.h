@@ -16,6 +16,7 @@ public:
     void updateValue() override;
     /// The guide's hook, after the circles are filled.
     void refresh();
+    void guideRefresh() override { refresh(); }
 
     bool dragBegan(GemData& gem, const Touch& touch) override;
     void dragMoved(GemData&, const Touch&) override {}

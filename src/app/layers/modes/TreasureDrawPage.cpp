@@ -104,8 +104,16 @@ TreasureLayer::TreasureLayer()
 
 void TreasureLayer::onEnter() {
     TreasureDrawPage::onEnter();
-    offerToGuide("fistObject_", firstRaffle_);
-    after(kGuideDelay, [this] { NewbieGuideDetection(*this, GuideType::NormalDraw); });
+    if (firstRaffle_->isVisible()) {
+        offerToGuide("fistObject_", firstRaffle_);
+        after(kGuideDelay, [this] { NewbieGuideDetection(*this, GuideType::NormalDraw); });
+    } else if (const auto frame = ancestor<TitleBgLayer>()) {
+        // Today's free draw is spent, so the lesson that points at it closes on the frame instead.
+        after(kGuideDelay, [frame] {
+            if (frame)
+                frame->refresh();
+        });
+    }
 }
 
 void TreasureLayer::showFreeDraw(bool hasTicket, bool freeLeft) {

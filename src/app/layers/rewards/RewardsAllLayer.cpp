@@ -66,6 +66,7 @@ void RewardsAllLayer::closeAll() {
 
 void RewardsAllLayer::onEnter() {
     hub_ = ancestor<Hub>();
+    offerClosingStep(*this, GuideType::RewardCentre);
 }
 
 void RewardsAllLayer::onExit() {
