@@ -1,6 +1,6 @@
 #include "engine/animation/Skeleton.h"
 
-#include "engine/render/SpriteSheet.h"
+#include "engine/render/SheetAtlas.h"
 #include "engine/system/ResourceCache.h"
 
 namespace engine {
@@ -18,7 +18,8 @@ std::shared_ptr<const SkeletonData> noSkeleton() {
 struct Skeleton::Files {
     explicit Files(std::string_view base) : data(SkeletonData::load(base)) {
         const std::string sheetPath = std::string(base) + ".plist";
-        const SpriteSheet sheet = readSpriteSheet(sheetPath);
+        SheetAtlas* atlas = SheetAtlas::gathering();
+        const SpriteSheet sheet = atlas ? atlas->read(sheetPath) : readSpriteSheet(sheetPath);
         for (const std::string& name : data->frames) {
             const auto frame = sheet.find(name);
             if (frame == sheet.end())

@@ -69,24 +69,39 @@ void Renderer::drawQuad(Texture* texture, const Transform& transform, const Rect
                         Color color) {
     if (!transform.bounds(rect).intersects({{}, visibleSize_}))
         return;
-    batchWith(texture);
-    const int first = int(vertices_.size());
     const Vec2 corner = transform * rect.origin();
     const Vec2 across = transform.xAxis * rect.width;
     const Vec2 up = transform.yAxis * rect.height;
-    vertices_.insert(vertices_.end(), {{toPixels(corner), color, bottomLeft},
-                                       {toPixels(corner + across), color, {topRight.x, bottomLeft.y}},
-                                       {toPixels(corner + across + up), color, topRight},
-                                       {toPixels(corner + up), color, {bottomLeft.x, topRight.y}}});
-    indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    const std::array corners{toPixels(corner), toPixels(corner + across), toPixels(corner + across + up),
+                             toPixels(corner + up)};
+    Batch& batch = batchFor(texture, Bounds::around(corners));
+    const int first = int(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), {{corners[0], color, bottomLeft},
+                                                 {corners[1], color, {topRight.x, bottomLeft.y}},
+                                                 {corners[2], color, topRight},
+                                                 {corners[3], color, {bottomLeft.x, topRight.y}}});
+    batch.indices.insert(batch.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
 void Renderer::drawTriangles(Texture* texture, const Transform& transform, std::span<const Vertex> vertices) {
-    batchWith(texture);
-    for (const Vertex& vertex : vertices) {
-        indices_.push_back(int(vertices_.size()));
-        vertices_.push_back({toPixels(transform * vertex.position), vertex.color, vertex.textureCoordinates});
+    if (vertices.empty())
+        return;
+    const Vec2 first = toPixels(transform * vertices.front().position);
+    Bounds bounds{first.x, first.y, first.x, first.y};
+    for (const Vertex& vertex : vertices.subspan(1)) {
+        const Vec2 point = toPixels(transform * vertex.position);
+        bounds.include({point.x, point.y, point.x, point.y});
     }
+    Batch& batch = batchFor(texture, bounds);
+    for (const Vertex& vertex : vertices) {
+        batch.indices.push_back(int(batch.vertices.size()));
+        batch.vertices.push_back({toPixels(transform * vertex.position), vertex.color, vertex.textureCoordinates});
+    }
+}
+
+void Renderer::setReordering(bool reordering) {
+    flush();
+    reordering_ = reordering;
 }
 
 void Renderer::drawClipped(const Rect& area, const Drawing& content) {
@@ -171,6 +186,9 @@ SDL_Texture* Renderer::deviceOf(Texture& texture) {
         write(texture, 0, 0, *texture.pending_);
         texture.pending_.reset();
     }
+    for (const Texture::Paste& paste : texture.pastes_)
+        write(texture, paste.x, paste.y, paste.image);
+    texture.pastes_.clear();
     return texture.device_.get();
 }
 
@@ -219,26 +237,73 @@ void Renderer::withLayer(const Drawing& content, const std::function<void(Textur
 }
 
 void Renderer::drawLayer(Texture& layer, Blend blend) {
+    // Only the layer is blended with `blend`.
+    flush();
     drawQuad(&layer, {}, {{}, visibleSize_}, {0, 1}, {1, 0}, kWhite);
     flush(blend);
 }
 
-void Renderer::batchWith(Texture* texture) {
-    if (texture != batchTexture_)
-        flush();
-    batchTexture_ = texture;
+Renderer::Bounds Renderer::Bounds::around(std::span<const Vec2> points) {
+    Bounds bounds{points.front().x, points.front().y, points.front().x, points.front().y};
+    for (const Vec2 point : points.subspan(1))
+        bounds.include({point.x, point.y, point.x, point.y});
+    return bounds;
+}
+
+void Renderer::Bounds::include(const Bounds& other) {
+    left = std::min(left, other.left);
+    bottom = std::min(bottom, other.bottom);
+    right = std::max(right, other.right);
+    top = std::max(top, other.top);
+}
+
+bool Renderer::Bounds::nearTo(const Bounds& other) const {
+    // A pixel apart is near enough: edges that meet may share the pixels along them.
+    return left <= other.right + 1 && other.left <= right + 1 && bottom <= other.top + 1 && other.bottom <= top + 1;
+}
+
+Renderer::Batch& Renderer::batchFor(Texture* texture, const Bounds& bounds) {
+    // How many batches back a drawing looks for its texture, which bounds the cost of a crowded frame.
+    constexpr std::size_t kLookBack = 64;
+    std::size_t chosen = waiting_;
+    if (waiting_ > 0 && batches_[waiting_ - 1].texture == texture)
+        chosen = waiting_ - 1;
+    else if (reordering_)
+        for (std::size_t later = waiting_; later > 0 && waiting_ - later < kLookBack; --later) {
+            const Batch& batch = batches_[later - 1];
+            if (batch.texture == texture) {
+                chosen = later - 1;
+                break;
+            }
+            if (batch.bounds.nearTo(bounds))
+                break;
+        }
+    if (chosen == waiting_) {
+        if (waiting_ == batches_.size())
+            batches_.emplace_back();
+        batches_[waiting_].texture = texture;
+        batches_[waiting_].bounds = bounds;
+        ++waiting_;
+    }
+    Batch& batch = batches_[chosen];
+    batch.bounds.include(bounds);
+    return batch;
 }
 
 void Renderer::flush(Blend blend) {
-    if (indices_.empty())
-        return;
-    SDL_Texture* texture = batchTexture_ ? deviceOf(*batchTexture_) : nullptr;
-    setBlend(texture, blend);
-    SDL_RenderGeometry(device_, texture, reinterpret_cast<const SDL_Vertex*>(vertices_.data()), int(vertices_.size()),
-                       indices_.data(), int(indices_.size()));
-    vertices_.clear();
-    indices_.clear();
-    ++drawCalls_;
+    for (std::size_t index = 0; index < waiting_; ++index) {
+        Batch& batch = batches_[index];
+        if (batch.indices.empty())
+            continue;
+        SDL_Texture* texture = batch.texture ? deviceOf(*batch.texture) : nullptr;
+        setBlend(texture, blend);
+        SDL_RenderGeometry(device_, texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
+                           int(batch.vertices.size()), batch.indices.data(), int(batch.indices.size()));
+        batch.vertices.clear();
+        batch.indices.clear();
+        ++drawCalls_;
+    }
+    waiting_ = 0;
 }
 
 } // namespace engine

@@ -21,7 +21,9 @@ struct Vertex {
 /// The largest rectangle of the shape of `picture` that fits in the middle of `window`, in whole pixels.
 Rect letterbox(Size picture, Size window);
 
-/// Draws triangles given in design units. Consecutive ones of one texture go to the graphics card as one batch.
+/// Draws triangles given in design units, in batches of one texture each. A drawing joins an earlier batch of its
+/// texture when nothing drawn since that batch began covers any pixel near it, so the frame looks as it would drawn in
+/// order.
 class Renderer {
 public:
     using Drawing = std::function<void()>;
@@ -33,8 +35,10 @@ public:
     void present();
     /// What has been drawn in this frame.
     Image capture();
-    /// Batches sent since the frame began.
-    int drawCalls() const { return drawCalls_; }
+    /// Batches sent since the frame began, counting those still waiting to be sent.
+    int drawCalls() const { return drawCalls_ + int(waiting_); }
+    /// Whether drawings may join earlier batches; if not, only consecutive ones of one texture share a batch.
+    void setReordering(bool reordering);
 
     /// Fills `rect` with the texture between the coordinates of its two corners, or with plain colour if it is null.
     void drawQuad(Texture* texture, const Transform& transform, const Rect& rect, Vec2 bottomLeft, Vec2 topRight,
@@ -75,8 +79,25 @@ private:
     void withLayer(const Drawing& content, const std::function<void(Texture&)>& use);
     void drawLayer(Texture& layer, Blend blend);
 
+    /// What a batch's drawings may touch, in pixels of the target.
+    struct Bounds {
+        float left, bottom, right, top;
+
+        static Bounds around(std::span<const Vec2> points);
+        void include(const Bounds& other);
+        bool nearTo(const Bounds& other) const;
+    };
+    struct Batch {
+        Texture* texture = nullptr;
+        Bounds bounds{};
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+    };
+
     Vec2 toPixels(Vec2 point) const { return {point.x * scale_.x, viewport_.height - point.y * scale_.y}; }
-    void batchWith(Texture* texture);
+    /// The batch that vertices of `texture` within `bounds` go to.
+    Batch& batchFor(Texture* texture, const Bounds& bounds);
+    /// Sends the batches waiting, all blended with `blend`.
     void flush(Blend blend = Blend::Over);
 
     SDL_Renderer* device_;
@@ -86,9 +107,11 @@ private:
     Target target_;
     std::vector<std::unique_ptr<Texture>> spareLayers_;
 
-    Texture* batchTexture_ = nullptr;
-    std::vector<Vertex> vertices_;
-    std::vector<int> indices_;
+    /// The first `waiting_` are this target's batches, in the order they will be drawn; the rest are kept for their
+    /// storage.
+    std::vector<Batch> batches_;
+    std::size_t waiting_ = 0;
+    bool reordering_ = true;
     int drawCalls_ = 0;
 };
 

@@ -8,10 +8,12 @@
 namespace engine {
 namespace {
 
-SpriteFrame readFrame(const std::string& name, const Json& json, const std::shared_ptr<Texture>& texture) {
+SpriteFrame readFrame(const std::string& name, const Json& json, const std::shared_ptr<Texture>& texture,
+                      Rect picture) {
     SpriteFrame frame{name, texture, json.at("rect").get<Rect>()};
-    if (frame.pixels.empty() || frame.pixels.intersection({{}, texture->pixelSize()}) != frame.pixels)
+    if (frame.pixels.empty() || frame.pixels.intersection({{}, picture.size()}) != frame.pixels)
         throw Error("the frame \"{}\" lies outside the picture", name);
+    frame.pixels = {frame.pixels.origin() + picture.origin(), frame.pixels.size()};
 
     const float unit = 1 / texture->density();
     const Vec2 offset = json.value("offset", Vec2{}) * unit;
@@ -39,7 +41,17 @@ SpriteSheet readSpriteSheet(std::string_view path) {
     readDocument(path, [&](const Json& document) {
         const auto texture = loadTextureBeside(path);
         for (const auto& [name, frame] : document.at("frames").items())
-            sheet.emplace(name, std::make_shared<SpriteFrame>(readFrame(name, frame, texture)));
+            sheet.emplace(name,
+                          std::make_shared<SpriteFrame>(readFrame(name, frame, texture, {{}, texture->pixelSize()})));
+    });
+    return sheet;
+}
+
+SpriteSheet readSpriteSheet(std::string_view path, const std::shared_ptr<Texture>& texture, const Rect& picture) {
+    SpriteSheet sheet;
+    readDocument(path, [&](const Json& document) {
+        for (const auto& [name, frame] : document.at("frames").items())
+            sheet.emplace(name, std::make_shared<SpriteFrame>(readFrame(name, frame, texture, picture)));
     });
     return sheet;
 }

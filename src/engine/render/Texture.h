@@ -3,6 +3,7 @@
 #include "engine/render/Image.h"
 
 #include <optional>
+#include <vector>
 
 struct SDL_Texture;
 
@@ -26,6 +27,18 @@ public:
     float density() const { return density_; }
     PixelFormat format() const { return format_; }
 
+    /// Replaces the pixels that `image` covers when its top left corner is at (`x`, `y`). They reach the graphics card
+    /// before the texture is next drawn.
+    void paste(int x, int y, Image image) {
+        if (!pending_) {
+            pastes_.push_back({x, y, std::move(image)});
+            return;
+        }
+        for (int row = 0; row < image.height(); ++row)
+            for (int column = 0; column < image.width(); ++column)
+                pending_->at(x + column, y + row) = image.at(column, row);
+    }
+
 private:
     friend class Renderer;
     using Device = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
@@ -37,6 +50,11 @@ private:
     float density_;
     PixelFormat format_ = PixelFormat::RGBA8888;
     std::optional<Image> pending_;
+    struct Paste {
+        int x, y;
+        Image image;
+    };
+    std::vector<Paste> pastes_; ///< Made after the pixels went to the graphics card.
     Device device_{nullptr, nullptr};
 };
 

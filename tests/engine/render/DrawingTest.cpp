@@ -68,6 +68,22 @@ TEST_F(Drawing, CoveringFadedAdditiveAndGreySpritesBlendRightly) {
     EXPECT_THAT(pixel(360, 50), Looks(Color{38, 38, 165}));
 }
 
+TEST_F(Drawing, APictureJoinsAnEarlierBatchOfItsTextureOnlyPastWhatItDoesNotTouch) {
+    writePicture("t/red.png", {40, 40}, kRed);
+    writePicture("t/green.png", {40, 40}, kGreen);
+    place("t/red.png", {50, 50});
+    place("t/green.png", {150, 50});
+    place("t/red.png", {250, 50});
+    draw();
+    EXPECT_EQ(drawCalls(), 2) << "the second red goes with the first, past the green that it does not touch";
+
+    place("t/red.png", {170, 50});
+    draw();
+    EXPECT_EQ(drawCalls(), 3);
+    EXPECT_THAT(pixel(165, 50), Looks(kRed)) << "a red over the green stays over it";
+    EXPECT_THAT(pixel(140, 50), Looks(kGreen));
+}
+
 TEST_F(Drawing, TrimmedFramesKeepTheirPlaceAndSlicedOnesTheirBorders) {
     writePicture("t/sheet.png", {40, 20}, kRed, kGreen);
     writeResource("t/sheet.plist", R"({"frames": {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/SheetAtlas.h"
 #include "native/battle/model/Battle.h"
 #include "native/battle/view/DangerMarks.h"
 #include "native/battle/view/Missiles.h"
@@ -31,6 +32,8 @@ private:
 
     const Battle& battle_;
     Wardrobe wardrobe_;
+    /// The figures and effects of the fight share pages, so that a crowd of many kinds draws in few batches.
+    engine::SheetAtlas atlas_;
     engine::Handle<Scenery> scenery_;
     engine::Handle<DangerMarks> marks_;
     engine::Handle<engine::Node> signpost_;

@@ -1,0 +1,48 @@
+#include "engine/render/SheetAtlas.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Sprite.h"
+#include "stage/Stage.h"
+
+namespace engine {
+namespace {
+
+class SheetPages : public test::Stage {
+protected:
+    void writeSheet(const std::string& name, Color color) {
+        writePicture("t/" + name + ".png", {10, 10}, color);
+        writeResource("t/" + name + ".plist", R"({"frames": {")" + name + R"(": {"rect": [0, 0, 10, 10]}}})");
+    }
+
+    /// The frame `name` of each sheet, blown up so that its edges are sampled between pixels.
+    void show(const std::vector<SpriteSheet>& sheets) {
+        scene().removeAllChildren();
+        float x = 100;
+        for (const SpriteSheet& sheet : sheets) {
+            const auto sprite = scene().add<Sprite>(sheet.begin()->second);
+            sprite->setPosition({x, 100});
+            sprite->setScale(9.3f);
+            x += 150;
+        }
+        draw();
+    }
+};
+
+TEST_F(SheetPages, SheetsSideBySideOnAPageDoNotBleedIntoEachOther) {
+    writeSheet("red", {255, 0, 0});
+    writeSheet("green", {0, 255, 0});
+    show({readSpriteSheet("t/red.plist"), readSpriteSheet("t/green.plist")});
+    std::vector<Color> alone;
+    for (int x = 40; x < 320; ++x)
+        alone.push_back(pixel(x, 100));
+
+    SheetAtlas atlas;
+    const std::vector gathered{atlas.read("t/red.plist"), atlas.read("t/green.plist")};
+    ASSERT_EQ(gathered[0].begin()->second->texture, gathered[1].begin()->second->texture);
+    show(gathered);
+    EXPECT_EQ(drawCalls(), 1);
+    for (int x = 40; x < 320; ++x)
+        EXPECT_EQ(pixel(x, 100), alone[std::size_t(x - 40)]) << x;
+}
+
+} // namespace
+} // namespace engine
