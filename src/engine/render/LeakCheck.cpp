@@ -10,6 +10,13 @@
 extern "C" [[gnu::weak]] void __lsan_disable();
 extern "C" [[gnu::weak]] void __lsan_enable();
 
+// The display's drivers keep blocks of thread-local storage that the checker's bookkeeping of such blocks gets wrong:
+// it records ranges that start near address zero, and its scan of them at exit crashes the checker itself. Without
+// that bookkeeping those blocks are simply not searched for pointers, which can only report more, never hide a leak.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 namespace engine::leak_check {
 
 Exemption::Exemption() {
