@@ -181,14 +181,20 @@ Texture::Device Renderer::createDevice(int access, Size pixelSize) {
 }
 
 SDL_Texture* Renderer::deviceOf(Texture& texture) {
+    // Straight to the card: going through `write` would come back here for the pastes still waiting.
+    const auto upload = [&texture](int x, int y, const Image& image) {
+        const SDL_Rect area{x, y, image.width(), image.height()};
+        SDL_UpdateTexture(texture.device_.get(), &area, image.pixels(), pitchOf(image));
+    };
     if (!texture.device_) {
         texture.device_ = createDevice(SDL_TEXTUREACCESS_STATIC, texture.pixelSize());
-        write(texture, 0, 0, *texture.pending_);
+        upload(0, 0, *texture.pending_);
         texture.pending_.reset();
     }
-    for (const Texture::Paste& paste : texture.pastes_)
-        write(texture, paste.x, paste.y, paste.image);
+    const auto pastes = std::move(texture.pastes_);
     texture.pastes_.clear();
+    for (const Texture::Paste& paste : pastes)
+        upload(paste.x, paste.y, paste.image);
     return texture.device_.get();
 }
 

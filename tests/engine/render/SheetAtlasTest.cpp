@@ -44,5 +44,18 @@ TEST_F(SheetPages, SheetsSideBySideOnAPageDoNotBleedIntoEachOther) {
         EXPECT_EQ(pixel(x, 100), alone[std::size_t(x - 40)]) << x;
 }
 
+TEST_F(SheetPages, ASheetGatheredAfterItsPageWentToTheCardStillShows) {
+    writeSheet("red", {255, 0, 0});
+    writeSheet("blue", {0, 0, 255});
+    SheetAtlas atlas;
+    const SpriteSheet red = atlas.read("t/red.plist");
+    show({red});
+    const SpriteSheet blue = atlas.read("t/blue.plist");
+    ASSERT_EQ(red.begin()->second->texture, blue.begin()->second->texture);
+    show({red, blue});
+    EXPECT_EQ(pixel(100, 100), Color(255, 0, 0));
+    EXPECT_EQ(pixel(250, 100), Color(0, 0, 255));
+}
+
 } // namespace
 } // namespace engine
