@@ -15,7 +15,8 @@ constexpr std::array<Amount, kMaxVip + 1> kVipSilver{0, 50, 100, 150};
 } // namespace
 
 void recordDayAndGiveVit() {
-    const int today = Clock::current().localTime().day;
+    // The whole date, so that coming back on the same day of a later month counts as another day.
+    const int today = Clock::current().localTime().dayNumber();
     if (prefs().getInteger(kLastDayKey) == today)
         return;
     prefs().setString(kLastDayKey, std::to_string(today));

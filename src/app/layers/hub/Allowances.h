@@ -3,7 +3,7 @@
 
 namespace tarnvale {
 
-/// On another day of the month than last time, makes the two stamina mails due again. The mailbox hands them out.
+/// On another date than last time, makes the two stamina mails due again. The mailbox hands them out.
 void recordDayAndGiveVit();
 
 /// Mails a VIP his package and gives him its silver, unless he has had them today.
