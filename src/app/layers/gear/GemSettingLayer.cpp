@@ -6,6 +6,7 @@
 #include "app/common/Screens.h"
 #include "app/common/TitleBgLayer.h"
 #include "app/common/YanhuaLayer.h"
+#include "app/configs/GameTables.h"
 #include "app/objects/gear/GearFigures.h"
 #include "app/objects/gear/GearPictures.h"
 
@@ -18,14 +19,6 @@ constexpr int kDragZ = 1000;
 /// A gem in the finger is about as large as in its tile.
 constexpr float kDragScale = 0.6f;
 constexpr int kTooltipZ = 1001;
-
-/// What setting a gem costs, by its level.
-struct InlayCost {
-    Amount money;
-    std::string_view word;
-};
-constexpr std::array<InlayCost, 5> kInlayCosts{
-    {{500, "铜钱"}, {2000, "铜钱"}, {3500, "铜钱"}, {10, "元宝"}, {20, "元宝"}}};
 
 constexpr FigureNames kFigures{{{"lifetext", "lifetext_add"},
                                 {"attacktext", "attacktext_add"},
@@ -169,20 +162,19 @@ void GemSettingLayer::dragEnded(GemData& gem, const Touch& touch, GemitemLayer&)
 
 void GemSettingLayer::askToSet(GemData& gem) {
     const int level = gem.getLevel();
-    if (level < 1 || level > int(kInlayCosts.size()))
+    if (level < 1 || level > tables().gemInExp.size())
         return;
-    const InlayCost cost = kInlayCosts[std::size_t(level - 1)];
+    const Price price = tables().gemInExp.row(level).price();
     const auto redraw = [screen = Handle(this)] {
         if (screen)
             screen->rebuildGrid();
     };
     frame().addChild(CommonUtil::confirm(
-        {fmt::format("是否要花费{}{}镶嵌宝石?", cost.money, cost.word),
-         [this, screen = Handle(this), gemId = gem.getId(), cost, redraw] {
+        {fmt::format("是否要花费{}{}镶嵌宝石?", price.amount, currencyWord(price.currencyType)),
+         [this, screen = Handle(this), gemId = gem.getId(), price, redraw] {
              GemData* held = db().getGemData(gemId);
              if (!screen || !held || !currentEquip_)
                  return;
-             const Price price{cost.word == "铜钱" ? Currency::Coins : Currency::Silver, cost.money};
              const bool paid =
                  price.currencyType == Currency::Coins ? spend(price) : consumption(price, "in equip " + gemId);
              if (!paid) {
