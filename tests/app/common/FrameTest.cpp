@@ -92,7 +92,7 @@ TEST_F(Frame, HomeTellsOnlyTheTopPageAndAPageClosingItselfLeavesTheFiguresAlone)
 
 TEST_F(Frame, AwayFromTheHubItLeavesThroughTheLoadingScreen) {
     openPages(runningScene(), {"a"});
-    play("tap backButton\nexpect LoadingScene\nwait 2.1\nexpect-asked app.views.GameMainScene");
+    play("tap backButton\nexpect LoadingScene\nwait 2.1\nexpect-asked app.views.GameMainScene\nuntil GameMainScene");
 }
 
 TEST_F(Frame, APlusOpensTheShopOnceInTheFrameOrHasTheHubOpenIt) {

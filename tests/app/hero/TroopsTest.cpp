@@ -40,7 +40,9 @@ TEST_F(Troops, ARowPaysTheExactPriceAndWhenOneIsShortTakesTheWayOfTheSwitch) {
         {"buy", 1, 0, "check silver 0", true},
         {"buy", 2, 0, "check silver 0", true},
         {"buy", 3, 0, "check silver 0\nexpect-no Dialog", true},
-        {"buy", 1, 1, "expect Dialog 当前余额不足，前往商城购买\ntap okSprite\nexpect-asked app.layers.StoreLayer",
+        {"buy", 1, 1,
+         "expect Dialog 当前余额不足，前往商城购买\ntap okSprite\nexpect-asked app.layers.StoreLayer\n"
+         "until StoreLayer\nwait 1\ntap backButton\nuntil-no StoreLayer",
          false},
         {"buy", 2, 1, "expect-no Dialog\ncheck silver 239", false},
         {"buy", 3, 1, "expect Dialog 元宝不足，是否购买100元宝,仅需10元\ntap closeSprite\ncheck silver 39", false},

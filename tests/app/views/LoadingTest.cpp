@@ -61,7 +61,8 @@ TEST_F(Loading, WithoutATargetItOnlyTellsItsObserverWhenTheTimeIsUp) {
 }
 
 TEST_F(Loading, TheWelcomeLeadsANewPlayerToTheOpeningAndAnOldOneHomeAndCountsAQuarterHourOnce) {
-    play("expect WelcomeScene\nexpect-asked app.layers.LoginTalkLayer\nplayer 阿斗\nrestart\nexpect LoadingScene");
+    play("expect WelcomeScene\nexpect-asked app.layers.LoginTalkLayer\nuntil LoginTalkLayer\n"
+         "player 阿斗\nrestart\nexpect LoadingScene");
     Director::current().replaceScene(create<Scene>());
     const auto reported = [] { return DCupTaskManager::getInstance().count(TaskPeriod::Ever, TaskEvent::Online); };
     for (const auto& [minutes, count] : {std::pair{14, 0}, {2, 1}, {20, 1}}) {
