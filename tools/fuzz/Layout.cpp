@@ -1,5 +1,6 @@
 // A layout file, read as the screens read theirs, then put on the stage and its timeline played through.
 #include "engine/ui/Layout.h"
+#include "Checksum.h"
 #include "engine/Engine.h"
 #include "engine/system/Files.h"
 #include "engine/system/Log.h"
@@ -42,7 +43,7 @@ Bench& bench() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Bench& stage = bench();
-    writeFile(stage.folder / kFile, {reinterpret_cast<const char*>(data), size});
+    writeFile(stage.folder / kFile, fuzz::withChecksum({reinterpret_cast<const char*>(data), size}));
     stage.engine.forgetResources();
     Handle<Layout> layout;
     try {

@@ -1,4 +1,5 @@
 // A skeleton document, read and then played: every animation on every skin, posed at its start, middle and end.
+#include "Checksum.h"
 #include "engine/animation/skeleton/SkeletonPlayer.h"
 
 #include <nlohmann/json.hpp>
@@ -11,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::shared_ptr<const SkeletonData> skeleton;
     try {
         skeleton = std::make_shared<const SkeletonData>(
-            SkeletonData::parse(parseDocument({reinterpret_cast<const char*>(data), size})));
+            SkeletonData::parse(parseDocument(fuzz::withChecksum({reinterpret_cast<const char*>(data), size}))));
     } catch (const std::exception&) {
         return 0; // Refused, as a damaged file is.
     }
