@@ -1,7 +1,13 @@
+#include "app/common/Dialog.h"
+#include "app/layers/guide/NewbieGuideLayer.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/ScrollView.h"
 #include "playtest/Commands.h"
 #include "playtest/Target.h"
 
+#include <fmt/format.h>
+
+#include <array>
 #include <vector>
 
 namespace playtest {
@@ -75,6 +81,97 @@ void monkey(Session& session, Words& words) {
     }
 }
 
+// The controls that lead back towards the camp: home buttons first, then those that close a page or a box, then the
+// pause button, behind which a battle is left. The opening's name is rolled and confirmed.
+constexpr std::array kWaysBack{"close_button",
+                               "gohomeButton",
+                               "win_home_button",
+                               "win_home_button_mode",
+                               "lose_home_button",
+                               "closeSprite",
+                               "close",
+                               "Close",
+                               "backButton",
+                               "back_button",
+                               "back_sprite",
+                               "diagram_close_13",
+                               "ui_pause_button",
+                               "dice",
+                               "sure"};
+constexpr int kUsualStepsHome = 150;
+
+/// The camp is in front when nothing stands over it and the scene is not about to change.
+bool atHub() {
+    if (Director::current().isLeaving() || !findTarget("GameMainScene"))
+        return false;
+    const std::vector<Node*> shown = shownNodes(Director::current().scene());
+    return std::ranges::none_of(shown, [](Node* node) { return dynamic_cast<tarnvale::LayerObj*>(node); });
+}
+
+struct WayBack {
+    const Node* node;
+    Vec2 point;
+};
+
+/// The front-most shown way back, other than those `tried`: a control that leads back, a box's own close button, or
+/// the guide's pointer, which outside battle lets nothing behind it be touched. In battle the pointer lets every
+/// touch through, and is passed over.
+std::optional<WayBack> wayBack(const std::vector<const Node*>& tried) {
+    const bool inBattle = findTarget("MapScene") != nullptr;
+    std::vector<WayBack> ways;
+    const auto add = [&](const Node* node) {
+        if (const auto point = touchPoint(*node); point && node->listens() && node->isOnStage())
+            ways.push_back({node, *point});
+    };
+    for (Node* node : shownNodes(Director::current().scene())) {
+        if (const auto* dialog = dynamic_cast<const tarnvale::Dialog*>(node); dialog && dialog->close)
+            add(dialog->close.get());
+        if (std::ranges::find(kWaysBack, node->name()) != kWaysBack.end())
+            add(node);
+        if (const auto* guide = dynamic_cast<tarnvale::NewbieGuideLayer*>(node); guide && guide->hitRect() && !inBattle)
+            ways.push_back({guide, guide->transformToScreen() * guide->hitRect()->centre()});
+    }
+    for (auto way = ways.rbegin(); way != ways.rend(); ++way)
+        if (std::ranges::find(tried, way->node) == tried.end())
+            return *way;
+    return std::nullopt;
+}
+
+/// Taps its way back to the camp, as a player would: following the guide, with the way-back controls, and by tapping
+/// beside what waits for a tap to go away or turning the page of what has pages. Fails when that takes more than the
+/// steps given.
+void home(Session& session, Words& words) {
+    const int steps = words.empty() ? kUsualStepsHome : int(words.integer());
+    std::vector<const Node*> tried;
+    for (int step = 0; step < steps; ++step) {
+        if (atHub())
+            return;
+        // Every third step, or when no way back is left to try, turns a page, taps beside the middle of the screen
+        // (which also reads on) or taps its foot: what stands in front may hide the ways found.
+        const auto way = step % 3 == 2 ? std::nullopt : wayBack(tried);
+        if (Director::current().isLeaving())
+            session.wait(0.5s);
+        else if (way)
+            hold(session, way->point, 0s);
+        else if (step % 9 == 2)
+            drag(session, {visibleSize().at({0.8f, 0.5f}), visibleSize().at({0.2f, 0.5f})});
+        else
+            hold(session, visibleSize().at(step % 9 == 5 ? Vec2{0.5f, 0.04f} : Vec2{0.72f, 0.5f}), 0s);
+        if (way)
+            tried.push_back(way->node);
+        else
+            tried.clear();
+        session.wait(0.5s);
+    }
+    if (atHub())
+        return;
+    std::vector<std::string> pages;
+    for (const Node* node : shownNodes(Director::current().scene()))
+        if (dynamic_cast<const tarnvale::LayerObj*>(node))
+            pages.push_back(node->className());
+    throw Error("the camp is not reached after {} steps; shown: {}", steps, fmt::join(pages, " "));
+}
+
 void reveal(Session& session, Words& words) {
     const Node& node = requireTarget(words.raw());
     const auto view = node.ancestor<ScrollView>();
@@ -119,6 +216,7 @@ Commands inputCommands() {
              session.frame();
          }},
         {"monkey", monkey},
+        {"home", home},
     };
 }
 

@@ -2,6 +2,7 @@
 #include "app/common/Screens.h"
 #include "playtest/Commands.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -146,6 +147,16 @@ void printState(Session& session, Words&) {
     session.output() << state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
+/// No count or balance in the save has gone below zero.
+void expectNoDebt(Session&, Words&) {
+    std::vector<std::string> debts;
+    for (const auto& [key, value] : Native::current().entries())
+        if (const auto* number = std::get_if<std::int64_t>(&value); number && *number < 0)
+            debts.push_back(fmt::format("{} {}", key, *number));
+    if (!debts.empty())
+        throw Error("below zero: {}", fmt::join(debts, ", "));
+}
+
 Command onTheSave(Command command) {
     return [command = std::move(command)](Session& session, Words& words) {
         if (!Native::running())
@@ -171,6 +182,7 @@ Commands saveCommands() {
         {"set", onTheSave(set)},
         {"check", onTheSave(check)},
         {"state", onTheSave(printState)},
+        {"expect-no-debt", onTheSave(expectNoDebt)},
     };
 }
 
