@@ -67,6 +67,12 @@ int run(int argc, char** argv) {
     contact->add_option("file", contactFile, "The PNG to write")->required();
     contact->add_option("--scale", contactScale, "Pixels a unit")->check(CLI::Range(0.1, 4.0));
 
+    std::vector<std::filesystem::path> pictures;
+    CLI::App* sheet = app.add_subcommand("sheet", "Lays PNG files out side by side, labelled with their names");
+    sheet->add_option("file", contactFile, "The PNG to write")->required();
+    sheet->add_option("pictures", pictures, "The PNG files to show")->required()->check(CLI::ExistingFile);
+    sheet->add_option("--scale", contactScale, "Pixels a unit")->check(CLI::Range(0.1, 4.0));
+
     RehearsalOptions rehearsal;
     std::string figureName;
     CLI::App* figure = app.add_subcommand("figure", "Draws a figure's animations frame by frame");
@@ -87,6 +93,11 @@ int run(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& failure) {
         return app.exit(failure);
+    }
+
+    if (*sheet) {
+        engine::writeFile(contactFile, encodePng(contactSheet(fileExhibits(pictures), contactScale), Packing::Quick));
+        return EXIT_SUCCESS;
     }
 
     if (*figure || *lineup) {

@@ -129,7 +129,7 @@ void BattlePreview::hearStory(const CombatEvent& event) {
 
 void BattlePreview::beginStage(int stage) {
     duel_->setBossNum(stage);
-    line_->setText(fmt::format("stage {}", stage));
+    line_->setText(fmt::format("第 {} 关", stage));
     after(1s, [this] { duel_->resumeCombat(); });
 }
 

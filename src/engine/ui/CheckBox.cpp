@@ -18,6 +18,7 @@ void CheckBox::updateLook() {
     setPicture(!isBright() && disabled_ ? disabled_ : box_);
     setGrey(!isBright() && !disabled_);
     mark_->setGrey(!isBright());
+    mark_->setOpacity(!isBright() && disabled_ ? 0 : 255);
 }
 
 void CheckBox::onResize() {

@@ -7,7 +7,8 @@ namespace engine {
 /// A box whose mark a tap sets or clears.
 class CheckBox : public Widget {
 public:
-    /// Without a `disabled` picture, a box that is not bright turns grey.
+    /// Without a `disabled` picture, a box that is not bright turns grey; with one, that picture stands for the whole
+    /// box, and a mark it may hold is not drawn until the box is bright again.
     CheckBox(std::string_view box, std::string_view mark, std::string_view disabled = {});
 
     bool isSelected() const { return mark_->isVisible(); }

@@ -143,6 +143,22 @@ TEST_F(Widgets, CheckBoxesAndSlidersTellOnlyOfThePlayersChanges) {
     EXPECT_THAT(clicked, ElementsAre(0, 25, 100));
 }
 
+TEST_F(Widgets, ACheckBoxWithADisabledPictureShowsOnlyThatWhileItIsNotBright) {
+    writePicture("t/lock.png", {60, 60}, kWhite);
+    const auto box = load(R"({"children": [{"type": "CheckBox", "name": "box", "box": "t/square.png",
+        "mark": "t/square.png", "disabled": "t/lock.png", "pos": [50, 50]}]})")
+                         ->require<CheckBox>("box");
+    box->setSelected(true);
+    const auto mark = box->children().front();
+    box->setBright(false);
+    EXPECT_EQ(box->picture()->name, "t/lock.png");
+    EXPECT_EQ(mark->opacity(), 0);
+    EXPECT_TRUE(box->isSelected());
+    box->setBright(true);
+    EXPECT_EQ(box->picture()->name, "t/square.png");
+    EXPECT_EQ(mark->opacity(), 255);
+}
+
 TEST_F(Widgets, ATextFieldTakesComposedChineseUpToItsLengthAndAnyCharacterWithoutHarm) {
     const auto field =
         load(R"({"children": [{"type": "TextField", "name": "name", "size": [200, 60], "maxLength": 4}]})")

@@ -74,6 +74,12 @@ TEST(DiaryPages, AStoryThatCannotBeShownIsRefusedWithItsPage) {
         {chapter("GKA004_1", {"好"}, 1, R"(["GW999"])"), "casts \"GW999\", whom no figure plays"},
         {chapter("GKA005_1", std::vector<std::string>(4, tooLong)), "too long for one leaf"},
         {chapter("GKA006_1", std::vector<std::string>(9, "好")), "more than 8 texts"},
+        {R"({"pages": [{"key": "GKA007_1", "texts": ["好"],
+            "picture": {"field": 1, "cast": ["hero"], "stage": [{"at": 0.3}, {"at": 0.7}]}}]})",
+         "GKA007_1 stages 2 figures for a cast of 1"},
+        {R"({"pages": [{"key": "GKA008_1", "texts": ["好"],
+            "picture": {"field": 1, "cast": ["hero"], "stage": [{"at": 0.3, "facing": "up"}]}}]})",
+         "faces left or right"},
     };
     for (std::size_t index = 0; index < cases.size(); ++index)
         bakery.write(fmt::format("tables/diary/bad{}.json", index), cases[index].first);

@@ -82,6 +82,13 @@ std::vector<Exhibit> bakedExhibits(const Plan& plan, const Options& options) {
     return exhibits;
 }
 
+std::vector<Exhibit> fileExhibits(const std::vector<std::filesystem::path>& files) {
+    std::vector<Exhibit> exhibits;
+    for (const std::filesystem::path& file : files)
+        exhibits.push_back({file.stem().string(), decodePng(engine::readFile(file))});
+    return exhibits;
+}
+
 Image contactSheet(std::vector<Exhibit> exhibits, float scale) {
     if (exhibits.empty())
         throw engine::Error("no picture has that in its name");

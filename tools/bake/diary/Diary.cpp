@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <regex>
 
 namespace bake {
@@ -46,13 +47,42 @@ constexpr float kStageWidth = 400;
 constexpr float kStageHeight = 360;
 constexpr float kStageFeetY = 340;
 
+/// Where one of the cast stands in a staged picture, which way it faces and what it is doing.
+struct Place {
+    /// Across the picture, from 0 at its left edge to 1 at its right.
+    float at = 0.5f;
+    bool facesLeft = false;
+    /// 0 at the front; 1 a step further off, smaller and higher up.
+    float depth = 0;
+    std::string animation = "wait";
+    double time = 0;
+    std::string face;
+};
+
 struct Page {
     std::string key;
     std::vector<std::string> texts;
     int field = 1;
     std::vector<std::string> cast;
     std::string moment;
+    /// One for each of the cast, or none for the plain line-up.
+    std::vector<Place> stage;
 };
+
+Place readPlace(const std::string& key, const Json& row) {
+    const std::string facing = row.value("facing", "right");
+    const Place place{.at = row.at("at"),
+                      .facesLeft = facing == "left",
+                      .depth = row.value("depth", 0.0f),
+                      .animation = row.value("anim", "wait"),
+                      .time = row.value("time", 0.0),
+                      .face = row.value("face", "")};
+    if (facing != "left" && facing != "right")
+        throw engine::Error("{} has a figure facing \"{}\"; it faces left or right", key, facing);
+    if (place.at < 0 || place.at > 1 || place.depth < 0 || place.depth > 1)
+        throw engine::Error("{} stands a figure outside its picture", key);
+    return place;
+}
 
 /// The level or ending that a page belongs to, and the number of its page there: "GKA002_2" is page 2 of "GKA002",
 /// "GKA066_1_e" page 1 of "GKA066_e".
@@ -85,6 +115,10 @@ std::vector<Page> readPages(const Json& table) {
         for (const Json& member : picture.at("cast"))
             page.cast.push_back(member);
         page.moment = picture.value("moment", "");
+        for (const Json& place : picture.value("stage", Json::array()))
+            page.stage.push_back(readPlace(page.key, place));
+        if (!page.stage.empty() && page.stage.size() != page.cast.size())
+            throw engine::Error("{} stages {} figures for a cast of {}", page.key, page.stage.size(), page.cast.size());
         pages.push_back(std::move(page));
     }
     return pages;
@@ -275,19 +309,48 @@ std::string illustration(const Sources& sources, const std::map<std::string, std
     const float width = kStageWidth * unit * crowd;
     const float height = kStageHeight * unit * crowd;
 
-    std::string figures;
-    for (std::size_t index = 0; index < count; ++index) {
-        const auto name = castNames.find(page.cast[index]);
+    const auto figureName = [&](const std::string& member) {
+        const auto name = castNames.find(member);
         if (name == castNames.end())
-            throw engine::Error("{} casts \"{}\", whom no figure plays", page.key, page.cast[index]);
-        // The first faces the others across the picture; the rest stand in a row, the later ones further back.
-        const float spread = count <= 3 ? 0.26f : 0.36f;
-        const float share = count == 1 ? 0.5f : 0.5f - spread + 2 * spread * float(index) / float(count - 1);
-        const float x = kPictureWidth * share - width / 2;
-        const float y = ground - kStageFeetY * unit * crowd - (index > 1 ? 6.0f * float(index - 1) : 0);
-        figures += fmt::format(
-            R"(<image href="figure:{}?anim=wait&amp;time={:.2f}&amp;view=stage{}" x="{:.1f}" y="{:.1f}" width="{:.1f}" height="{:.1f}"/>)",
-            name->second, 0.13 * double(index), index == 0 ? "" : "&amp;flip", x, y, width, height);
+            throw engine::Error("{} casts \"{}\", whom no figure plays", page.key, member);
+        return name->second;
+    };
+    const auto image = [&](const std::string& name, const std::string& settings, float x, float y, float scale) {
+        return fmt::format(
+            R"(<image href="figure:{}?{}&amp;view=stage" x="{:.1f}" y="{:.1f}" width="{:.1f}" height="{:.1f}"/>)", name,
+            settings, x, y, width * scale, height * scale);
+    };
+
+    std::string figures;
+    if (page.stage.empty()) {
+        for (std::size_t index = 0; index < count; ++index) {
+            // The first faces the others across the picture; the rest stand in a row, the later ones further back.
+            const float spread = count <= 3 ? 0.26f : 0.36f;
+            const float share = count == 1 ? 0.5f : 0.5f - spread + 2 * spread * float(index) / float(count - 1);
+            const float x = kPictureWidth * share - width / 2;
+            const float y = ground - kStageFeetY * unit * crowd - (index > 1 ? 6.0f * float(index - 1) : 0);
+            figures +=
+                image(figureName(page.cast[index]),
+                      fmt::format("anim=wait&amp;time={:.2f}{}", 0.13 * double(index), index == 0 ? "" : "&amp;flip"),
+                      x, y, 1);
+        }
+    } else {
+        // Those further off are drawn first, so that the nearer stand in front of them.
+        std::vector<std::size_t> order(count);
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::stable_sort(order, std::greater{}, [&](std::size_t index) { return page.stage[index].depth; });
+        for (const std::size_t index : order) {
+            const Place& place = page.stage[index];
+            const float scale = 1 - 0.22f * place.depth;
+            std::string settings = fmt::format("anim={}&amp;time={:.2f}", place.animation, place.time);
+            if (!place.face.empty())
+                settings += "&amp;face=" + place.face;
+            if (place.facesLeft)
+                settings += "&amp;flip";
+            const float x = kPictureWidth * place.at - width * scale / 2;
+            const float y = ground - kStageFeetY * unit * crowd * scale - 34 * place.depth;
+            figures += image(figureName(page.cast[index]), settings, x, y, scale);
+        }
     }
     return fmt::format(
         R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" data-density="1.5" data-use="{2}">

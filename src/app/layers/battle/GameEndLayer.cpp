@@ -8,8 +8,9 @@
 namespace tarnvale {
 namespace {
 
-/// The window is this much shorter at its top and at its foot than its frame.
-constexpr float kFrameInset = 8;
+/// The window is this much shorter at its top and at its foot than its frame: the panel's border and its inner rule,
+/// so that the words pass behind the frame rather than over it.
+constexpr float kFrameInset = 28;
 constexpr int kPages = 2;
 
 } // namespace

@@ -54,6 +54,8 @@ void LevelsItem::onCreate() {
         sweep->onClick([this] { onSweep(); });
     } else {
         nameText->setText("关卡未开启");
+        // Not bright, it shows its padlock rather than a tick that would read as a level done.
+        box->setBright(false);
         dim(*box);
         sweep->setVisible(false);
         sweep->setDeaf(true);
