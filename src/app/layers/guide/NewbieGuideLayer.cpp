@@ -71,6 +71,7 @@ void NewbieGuideLayer::onEnter() {
     if (!target)
         return; // It neither blocks nor completes; the hub's guide hook stays silent until the hub is built anew.
 
+    target_ = target;
     const Vec2 at = pointOf(*target, shift(info_.state));
     hitRect_ = Rect::around(at, target->contentSize());
     Vec2 fingerAt = at;
