@@ -107,6 +107,29 @@ TEST_F(NewbieGuide, ATargetDownAListIsScrolledIntoViewFirst) {
     EXPECT_EQ(layer->require("circle")->position(), layer->fromScreen(row->screenPosition()));
 }
 
+TEST_F(NewbieGuide, APromptOverAListStaysWithinItAndClearOfTheNextPanel) {
+    for (const float width : {600.f, 300.f}) {
+        const auto list = page->add<ScrollView>();
+        list->setContentSize({width, 400});
+        list->setPosition({700, 100});
+        list->setInnerSize({width, 400});
+        const auto gem = list->inner().add<Node>();
+        gem->setContentSize({90, 90});
+        gem->setAnchor({0.5f, 0.5f});
+        gem->setPosition({60, 300});
+        page->offerToGuide("gem", gem);
+
+        const auto layer = mark({.name = "gem", .text = "gemMove", .name2 = "target"});
+        const auto prompt = layer->require("prompt");
+        const Rect seen = prompt->boundsOnScreen();
+        EXPECT_GE(seen.x, list->boundsOnScreen().x - 0.5f) << width;
+        EXPECT_LE(seen.right(), list->boundsOnScreen().right() + 0.5f) << width;
+        EXPECT_FLOAT_EQ(prompt->position().y, layer->fromScreen(gem->screenPosition()).y - 100) << width;
+        layer->removeFromParent();
+        list->removeFromParent();
+    }
+}
+
 TEST_F(NewbieGuide, OutsideBattleOnlyATapBegunAndEndedOnTheTargetReachesIt) {
     play("set pref.GuideCount 4");
     const auto layer = mark({.id = 5, .state = "end"});

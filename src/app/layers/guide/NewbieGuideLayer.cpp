@@ -82,6 +82,7 @@ void NewbieGuideLayer::onEnter() {
         }
     showMark(at, fingerAt);
     showPrompt(at);
+    keepPromptWithin(*target);
 
     listener_ = &listen({.began = [this](const Touch& touch) { return touchBegan(touch); },
                          .moved = [this](const Touch&) { touchMoved(); },
@@ -127,6 +128,22 @@ void NewbieGuideLayer::showPrompt(Vec2 circleAt) {
     prompt_->setPosition(circleAt - Vec2{0, kPromptBelow});
     if (info_.text == "gemComp")
         setCountdown(kCompositionTaps);
+}
+
+void NewbieGuideLayer::keepPromptWithin(const Node& target) {
+    const auto list = target.ancestor<ScrollView>();
+    if (!prompt_ || !list)
+        return;
+    // Beside the list it would lie over the next panel's words.
+    const Rect bounds = list->boundsOnScreen();
+    const float left = fromScreen(bounds.origin()).x;
+    const float room = fromScreen({bounds.right(), bounds.y}).x - left;
+    const float width = prompt_->contentSize().width;
+    if (width > room)
+        prompt_->setScale(room / width);
+    const float half = std::min(width, room) / 2;
+    const Vec2 at = prompt_->position();
+    prompt_->setPosition({std::clamp(at.x, left + half, left + room - half), at.y});
 }
 
 void NewbieGuideLayer::setCountdown(int left) {

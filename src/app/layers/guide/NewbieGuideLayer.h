@@ -30,6 +30,8 @@ private:
     Vec2 pointOf(Node& target, Vec2 shift = {}) const;
     void showMark(Vec2 circleAt, Vec2 fingerAt);
     void showPrompt(Vec2 circleAt);
+    /// Over a list, the prompt stays within it.
+    void keepPromptWithin(const Node& target);
     void setCountdown(int left);
 
     bool touchBegan(const Touch& touch);
