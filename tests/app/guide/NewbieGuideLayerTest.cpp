@@ -98,13 +98,21 @@ TEST_F(NewbieGuide, ATargetDownAListIsScrolledIntoViewFirst) {
     const auto row = list->inner().add<Node>();
     row->setContentSize({280, 90});
     row->setAnchor({0.5f, 0.5f});
-    row->setPosition({150, 60});
-    page->offerToGuide("row", row);
+    row->setPosition({150, 1900});
+    list->jumpTo(1800);
+    // The list is scrolled past the row, whose button stands at its bottom: the row's words above it are shown too.
+    const auto button = row->add<Node>();
+    button->setContentSize({60, 40});
+    button->setAnchor({0.5f, 0.5f});
+    button->setPosition({240, 20});
+    page->offerToGuide("button", button);
 
-    const auto layer = mark({.name = "row"});
-    EXPECT_GT(list->offset(), 0);
-    EXPECT_TRUE(list->boundsOnScreen().contains(row->screenPosition()));
-    EXPECT_EQ(layer->require("circle")->position(), layer->fromScreen(row->screenPosition()));
+    const auto layer = mark({.name = "button"});
+    EXPECT_LT(list->offset(), 1800);
+    EXPECT_TRUE(list->boundsOnScreen().contains(button->screenPosition()));
+    EXPECT_GE(row->boundsOnScreen().y, list->boundsOnScreen().y - 0.5f);
+    EXPECT_LE(row->boundsOnScreen().top(), list->boundsOnScreen().top() + 0.5f);
+    EXPECT_EQ(layer->require("circle")->position(), layer->fromScreen(button->screenPosition()));
 }
 
 TEST_F(NewbieGuide, APromptOverAListStaysWithinItAndClearOfTheNextPanel) {

@@ -31,6 +31,14 @@ constexpr int kMovesThatReach = 3;
 constexpr int kHeroPoseChain = 2;
 constexpr int kTrialsDoneChain = 18;
 
+/// The whole row of a list that holds the target, so that scrolling to it shows the row's words too.
+const Node& rowOf(const Node& target, const ScrollView& list) {
+    const Node* row = &target;
+    while (row->parent() && row->parent() != &list.inner())
+        row = row->parent();
+    return row->parent() ? *row : target;
+}
+
 } // namespace
 
 Vec2 NewbieGuideLayer::shift(std::string_view state) {
@@ -53,7 +61,7 @@ Vec2 NewbieGuideLayer::pointOf(Node& target, Vec2 shift) const {
     for (Node* node = target.parent(); node; node = node->parent())
         if (auto* list = dynamic_cast<ScrollView*>(node);
             list && list->hearsTouches() && !list->boundsOnScreen().contains(target.screenPosition()))
-            list->reveal(target);
+            list->reveal(rowOf(target, *list));
     // The shift is in the units of the target's screen, which a narrow window shows smaller.
     const Node* around = target.parent();
     const Vec2 anchor = target.screenPosition();
