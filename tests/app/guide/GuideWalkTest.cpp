@@ -20,8 +20,8 @@ constexpr Seconds kStuck{600};
 /// How long a story page takes to turn, and a screen to open.
 constexpr Seconds kPageTurn{4};
 constexpr Seconds kOpening{5};
-/// The hub left idle this long with nothing marked is free: the player goes on to the next level by himself.
-constexpr Seconds kHubIdle{3};
+/// A screen left this long with nothing marked is free: the player goes on by himself.
+constexpr Seconds kIdle{3};
 
 struct Plan {
     /// The game is ended and started again after this step of every lesson, once in each.
@@ -31,15 +31,14 @@ struct Plan {
 
 class GuideWalk : public test::GameTest {
 protected:
-    /// From the first start, as far as the lessons go or `until` steps, if given.
-    void walk(const Plan& plan, std::optional<int> until = {}) {
+    /// From the first start until `done`.
+    void walk(const Plan& plan, const std::function<bool()>& done = pastTheLessons) {
         play(kFirstStart);
         Seconds sinceStep{};
-        Seconds hubIdle{};
-        while (prefs().getInteger(kGuideCountKey) < kPastTheLessons && (!until || steps < *until)) {
+        while (!done()) {
             const Seconds before = clockNow();
             const int lesson = int(prefs().getInteger(kGuideCountKey));
-            if (act(plan, hubIdle)) {
+            if (act(plan)) {
                 sinceStep = {};
                 const int inLesson = ++stepsIn[lesson];
                 if (inLesson == plan.restartAfter && restartedIn.insert(lesson).second)
@@ -47,7 +46,6 @@ protected:
             }
             const Seconds spent = clockNow() - before;
             sinceStep += spent;
-            hubIdle = onIdleHub() ? hubIdle + spent : Seconds{};
             if (sinceStep > kStuck) {
                 play("tree");
                 FAIL() << "stuck at \"GuideCount\" " << prefs().getInteger(kGuideCountKey) << " after " << steps
@@ -56,6 +54,8 @@ protected:
             }
         }
     }
+
+    static bool pastTheLessons() { return prefs().getInteger(kGuideCountKey) >= kPastTheLessons; }
 
     int steps = 0;
     std::map<int, int> stepsIn; ///< Of each lesson, counted again after a restart.
@@ -78,11 +78,6 @@ private:
         return playtest::runScript(session, lines, "walk", errors);
     }
 
-    bool onIdleHub() const {
-        return shown("GameMainScene") && !shown("TitleBgLayer") && !shown("NewbieGuideLayer/circle") &&
-               !shown("HeroPoseLayer") && !shown("LoadingScene");
-    }
-
     /// Taps, once the screen has settled, what it offers the guide under that name, and waits for the screen that it
     /// opens; false when the screen is not shown.
     bool tapOffered(std::string_view screen, std::string_view name, std::string_view opens) {
@@ -99,10 +94,10 @@ private:
     }
 
     /// One thing a player would do on what is shown; true when it was a step that the finger asked for.
-    bool act(const Plan& plan, Seconds hubIdle) {
+    bool act(const Plan& plan) {
         const int lesson = int(prefs().getInteger(kGuideCountKey));
         const bool losing = plan.loseIn == lesson && !lost.contains(lesson);
-        if (shown("EquipUpLight") || shown("LoadingScene"))
+        if (shown("EquipUpLight") || shown("GemCompLight") || shown("LoadingScene"))
             play("wait 0.5");
         else if (shown("HeroPoseLayer"))
             play("wait 1\ntap 667 375");
@@ -131,12 +126,24 @@ private:
             fight(losing);
         else if (shown("WinLayer"))
             play("wait 3\ntap win_home_button");
-        else if (hubIdle > kHubIdle)
-            play("tap diarySprite\nwait 1");
+        else if (shown("TrialsLayer"))
+            play("wait 1\ntap gohomeButton");
+        else if (tapOffered("LoseLayerA", "home_", "GameMainScene"))
+            ;
         else if (!tapOffered("Diary5Layer", "yes", "LoadingScene") &&
                  !tapOffered("Diary2Layer", "newLevels", "Diary4Layer") &&
-                 !tapOffered("DiaryLayer", "chuanyue", "Diary2Layer"))
+                 !tapOffered("DiaryLayer", "chuanyue", "Diary2Layer")) {
+            // Nothing is marked: he goes home from a page and on to the next level from the hub.
             play("wait 0.5");
+            idle_ += 0.5s;
+            if (idle_ > kIdle && shown("TitleBgLayer"))
+                play("tap gohomeButton\nwait 1");
+            else if (idle_ > kIdle && shown("GameMainScene") && !shown("HeroPoseLayer"))
+                play("tap diarySprite\nwait 1");
+            else
+                return false;
+        }
+        idle_ = {};
         return false;
     }
 
@@ -169,6 +176,7 @@ private:
     }
 
     std::string held_;
+    Seconds idle_{};
 };
 
 TEST_F(GuideWalk, FromTheFirstStartTheFingerLeadsThroughEveryLesson) {
