@@ -223,6 +223,23 @@ TEST_F(NewbieGuide, TheGemMoveStepEndsOnlyWhenTheGemIsDroppedOnItsSocket) {
     EXPECT_TRUE(prefs().getBool(kGemLessonKey));
 }
 
+TEST_F(NewbieGuide, TheDriversFollowTapsTheMarkedTargetAndFailsOffIt) {
+    const auto failure = [this](const std::string& line) {
+        std::istringstream script(line);
+        std::ostringstream errors;
+        EXPECT_FALSE(playtest::runScript(session, script, "script", errors)) << line;
+        return errors.str();
+    };
+    EXPECT_THAT(failure("follow"), testing::HasSubstr("points at nothing"));
+    const auto beside = mark({.state = "treasure"});
+    EXPECT_THAT(failure("follow"), testing::HasSubstr("off its target"));
+    beside->removeFromParent();
+    const auto layer = mark({});
+    play("follow");
+    EXPECT_EQ(page->taps, std::vector<std::string>{"target"});
+    EXPECT_FALSE(up(layer));
+}
+
 // The guide never holds the player on a step that is done or cannot be done.
 
 TEST(GuideCourse, AChainWhoseActionIsDoneOrCannotBeGoesStraightToItsClosingStep) {
