@@ -181,6 +181,31 @@ void reveal(Session& session, Words& words) {
     session.frame();
 }
 
+/// The front-most step of the guide that points at something.
+tarnvale::NewbieGuideLayer& shownGuideStep() {
+    tarnvale::NewbieGuideLayer* front = nullptr;
+    for (Node* node : shownNodes(Director::current().scene()))
+        if (auto* step = dynamic_cast<tarnvale::NewbieGuideLayer*>(node); step && step->target())
+            front = step;
+    if (!front)
+        throw Error("the guide points at nothing");
+    return *front;
+}
+
+/// Does what the guide's finger asks, through the same touches as `tap` and `drag`: it taps the marked target, or
+/// drags the gem onto its socket. It fails when the mark is not on the part of its target that can be seen.
+void follow(Session& session, Words&) {
+    const tarnvale::NewbieGuideLayer& step = shownGuideStep();
+    const Vec2 at = step.toScreen(step.hitRect()->centre());
+    const Node& target = *step.target();
+    if (const auto seen = seenBounds(target); !seen || !seen->contains(at))
+        throw Error("the guide marks ({:.0f}, {:.0f}), off its target {}", at.x, at.y, target.name());
+    if (const auto drop = step.dropRect())
+        drag(session, {at, step.toScreen(drop->centre())});
+    else
+        hold(session, at, 0s);
+}
+
 } // namespace
 
 Commands inputCommands() {
@@ -217,6 +242,7 @@ Commands inputCommands() {
          }},
         {"monkey", monkey},
         {"home", home},
+        {"follow", follow},
     };
 }
 

@@ -85,12 +85,17 @@ std::string textOf(Node& node) {
     return text;
 }
 
-std::optional<Vec2> touchPoint(const Node& node) {
+std::optional<Rect> seenBounds(const Node& node) {
     Rect seen = node.boundsOnScreen().intersection({{}, visibleSize()});
     for (const Node* outer = node.parent(); outer; outer = outer->parent())
         if (outer->clips())
             seen = seen.intersection(outer->boundsOnScreen());
-    return seen.width >= 0 && seen.height >= 0 ? std::optional(seen.centre()) : std::nullopt;
+    return seen.width >= 0 && seen.height >= 0 ? std::optional(seen) : std::nullopt;
+}
+
+std::optional<Vec2> touchPoint(const Node& node) {
+    const auto seen = seenBounds(node);
+    return seen ? std::optional(seen->centre()) : std::nullopt;
 }
 
 } // namespace playtest

@@ -17,6 +17,8 @@ engine::Node& requireTarget(std::string_view target);
 /// The texts of a node and of its shown descendants.
 std::string textOf(engine::Node& node);
 
+/// What can be seen of a node, on the screen and within whatever clips it. Nothing when it is out of view.
+std::optional<engine::Rect> seenBounds(const engine::Node& node);
 /// Where a finger goes to touch a node: the middle of what can be seen of it. Nothing when it is out of view.
 std::optional<engine::Vec2> touchPoint(const engine::Node& node);
 

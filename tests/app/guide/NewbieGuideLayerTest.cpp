@@ -98,13 +98,44 @@ TEST_F(NewbieGuide, ATargetDownAListIsScrolledIntoViewFirst) {
     const auto row = list->inner().add<Node>();
     row->setContentSize({280, 90});
     row->setAnchor({0.5f, 0.5f});
-    row->setPosition({150, 60});
-    page->offerToGuide("row", row);
+    row->setPosition({150, 1900});
+    list->jumpTo(1800);
+    // The list is scrolled past the row, whose button stands at its bottom: the row's words above it are shown too.
+    const auto button = row->add<Node>();
+    button->setContentSize({60, 40});
+    button->setAnchor({0.5f, 0.5f});
+    button->setPosition({240, 20});
+    page->offerToGuide("button", button);
 
-    const auto layer = mark({.name = "row"});
-    EXPECT_GT(list->offset(), 0);
-    EXPECT_TRUE(list->boundsOnScreen().contains(row->screenPosition()));
-    EXPECT_EQ(layer->require("circle")->position(), layer->fromScreen(row->screenPosition()));
+    const auto layer = mark({.name = "button"});
+    EXPECT_LT(list->offset(), 1800);
+    EXPECT_TRUE(list->boundsOnScreen().contains(button->screenPosition()));
+    EXPECT_GE(row->boundsOnScreen().y, list->boundsOnScreen().y - 0.5f);
+    EXPECT_LE(row->boundsOnScreen().top(), list->boundsOnScreen().top() + 0.5f);
+    EXPECT_EQ(layer->require("circle")->position(), layer->fromScreen(button->screenPosition()));
+}
+
+TEST_F(NewbieGuide, APromptOverAListStaysWithinItAndClearOfTheNextPanel) {
+    for (const float width : {600.f, 300.f}) {
+        const auto list = page->add<ScrollView>();
+        list->setContentSize({width, 400});
+        list->setPosition({700, 100});
+        list->setInnerSize({width, 400});
+        const auto gem = list->inner().add<Node>();
+        gem->setContentSize({90, 90});
+        gem->setAnchor({0.5f, 0.5f});
+        gem->setPosition({60, 300});
+        page->offerToGuide("gem", gem);
+
+        const auto layer = mark({.name = "gem", .text = "gemMove", .name2 = "target"});
+        const auto prompt = layer->require("prompt");
+        const Rect seen = prompt->boundsOnScreen();
+        EXPECT_GE(seen.x, list->boundsOnScreen().x - 0.5f) << width;
+        EXPECT_LE(seen.right(), list->boundsOnScreen().right() + 0.5f) << width;
+        EXPECT_FLOAT_EQ(prompt->position().y, layer->fromScreen(gem->screenPosition()).y - 100) << width;
+        layer->removeFromParent();
+        list->removeFromParent();
+    }
 }
 
 TEST_F(NewbieGuide, OutsideBattleOnlyATapBegunAndEndedOnTheTargetReachesIt) {
@@ -190,6 +221,23 @@ TEST_F(NewbieGuide, TheGemMoveStepEndsOnlyWhenTheGemIsDroppedOnItsSocket) {
     play("drag target other");
     EXPECT_FALSE(up(layer));
     EXPECT_TRUE(prefs().getBool(kGemLessonKey));
+}
+
+TEST_F(NewbieGuide, TheDriversFollowTapsTheMarkedTargetAndFailsOffIt) {
+    const auto failure = [this](const std::string& line) {
+        std::istringstream script(line);
+        std::ostringstream errors;
+        EXPECT_FALSE(playtest::runScript(session, script, "script", errors)) << line;
+        return errors.str();
+    };
+    EXPECT_THAT(failure("follow"), testing::HasSubstr("points at nothing"));
+    const auto beside = mark({.state = "treasure"});
+    EXPECT_THAT(failure("follow"), testing::HasSubstr("off its target"));
+    beside->removeFromParent();
+    const auto layer = mark({});
+    play("follow");
+    EXPECT_EQ(page->taps, std::vector<std::string>{"target"});
+    EXPECT_FALSE(up(layer));
 }
 
 // The guide never holds the player on a step that is done or cannot be done.

@@ -31,6 +31,14 @@ constexpr int kMovesThatReach = 3;
 constexpr int kHeroPoseChain = 2;
 constexpr int kTrialsDoneChain = 18;
 
+/// The whole row of a list that holds the target, so that scrolling to it shows the row's words too.
+const Node& rowOf(const Node& target, const ScrollView& list) {
+    const Node* row = &target;
+    while (row->parent() && row->parent() != &list.inner())
+        row = row->parent();
+    return row->parent() ? *row : target;
+}
+
 } // namespace
 
 Vec2 NewbieGuideLayer::shift(std::string_view state) {
@@ -53,7 +61,7 @@ Vec2 NewbieGuideLayer::pointOf(Node& target, Vec2 shift) const {
     for (Node* node = target.parent(); node; node = node->parent())
         if (auto* list = dynamic_cast<ScrollView*>(node);
             list && list->hearsTouches() && !list->boundsOnScreen().contains(target.screenPosition()))
-            list->reveal(target);
+            list->reveal(rowOf(target, *list));
     // The shift is in the units of the target's screen, which a narrow window shows smaller.
     const Node* around = target.parent();
     const Vec2 anchor = target.screenPosition();
@@ -71,6 +79,7 @@ void NewbieGuideLayer::onEnter() {
     if (!target)
         return; // It neither blocks nor completes; the hub's guide hook stays silent until the hub is built anew.
 
+    target_ = target;
     const Vec2 at = pointOf(*target, shift(info_.state));
     hitRect_ = Rect::around(at, target->contentSize());
     Vec2 fingerAt = at;
@@ -81,6 +90,7 @@ void NewbieGuideLayer::onEnter() {
         }
     showMark(at, fingerAt);
     showPrompt(at);
+    keepPromptWithin(*target);
 
     listener_ = &listen({.began = [this](const Touch& touch) { return touchBegan(touch); },
                          .moved = [this](const Touch&) { touchMoved(); },
@@ -126,6 +136,22 @@ void NewbieGuideLayer::showPrompt(Vec2 circleAt) {
     prompt_->setPosition(circleAt - Vec2{0, kPromptBelow});
     if (info_.text == "gemComp")
         setCountdown(kCompositionTaps);
+}
+
+void NewbieGuideLayer::keepPromptWithin(const Node& target) {
+    const auto list = target.ancestor<ScrollView>();
+    if (!prompt_ || !list)
+        return;
+    // Beside the list it would lie over the next panel's words.
+    const Rect bounds = list->boundsOnScreen();
+    const float left = fromScreen(bounds.origin()).x;
+    const float room = fromScreen({bounds.right(), bounds.y}).x - left;
+    const float width = prompt_->contentSize().width;
+    if (width > room)
+        prompt_->setScale(room / width);
+    const float half = std::min(width, room) / 2;
+    const Vec2 at = prompt_->position();
+    prompt_->setPosition({std::clamp(at.x, left + half, left + room - half), at.y});
 }
 
 void NewbieGuideLayer::setCountdown(int left) {

@@ -15,6 +15,10 @@ public:
     const GuideStep& step() const { return info_; }
     /// Where the circle stands and what it takes taps on, in the layer's coordinates. Empty without a target.
     std::optional<Rect> hitRect() const { return hitRect_; }
+    /// What the finger points at; empty without a target, or once its screen has let it go.
+    Handle<Node> target() const { return target_; }
+    /// Where a dragged gem is to be dropped, in the layer's coordinates; empty but in a drag step.
+    std::optional<Rect> dropRect() const { return dropRect_; }
 
 protected:
     void onEnter() override;
@@ -26,6 +30,8 @@ private:
     Vec2 pointOf(Node& target, Vec2 shift = {}) const;
     void showMark(Vec2 circleAt, Vec2 fingerAt);
     void showPrompt(Vec2 circleAt);
+    /// Over a list, the prompt stays within it.
+    void keepPromptWithin(const Node& target);
     void setCountdown(int left);
 
     bool touchBegan(const Touch& touch);
@@ -43,6 +49,7 @@ private:
     bool combat_;
     bool off_ = false; ///< A touch that began on the target is in progress.
     TouchListener* listener_ = nullptr;
+    Handle<Node> target_;
     std::optional<Rect> hitRect_;
     std::optional<Rect> dropRect_;
     int taps_ = 3; ///< Left to a composition step.
