@@ -149,6 +149,32 @@ TEST_F(Controller, ADialogueSendsTheControlsAwayUntilItEnds) {
     EXPECT_TRUE(hud.direction_);
 }
 
+TEST_F(Controller, TheControlsStayAwayBetweenTwoDialoguesThatFollowEachOther) {
+    Talk::opened.clear();
+    Talk::silent = false;
+    startOnEmptyScene();
+    ScreenRegistry::current().add<Talk>(kStoryLayer);
+    open(1);
+    CombatUiLayer& hud = *field->combatUiLayer();
+    play("wait 0.5");
+    static_cast<Talk*>(playtest::findTarget("Talk"))->end();
+    // The next task's dialogue comes with the battle's next steps.
+    session.frame();
+    session.frame();
+    field->ListenEvent(Observer::startStory, StoryCue{"RW001002", StoryPhase::begin});
+    float nearest = hud.scale().x;
+    for (int frame = 0; frame < 40; ++frame) {
+        session.frame();
+        nearest = std::min(nearest, hud.scale().x);
+    }
+    EXPECT_EQ(nearest, 3) << "the controls came part of the way back";
+    ASSERT_EQ(Talk::opened.size(), 2u);
+
+    static_cast<Talk*>(playtest::findTarget("Talk"))->end();
+    play("wait 0.6");
+    EXPECT_EQ(hud.scale().x, 1);
+}
+
 TEST_F(Controller, ADialogueWithNothingToSayLeavesTheControlsInPlace) {
     Talk::opened.clear();
     Talk::silent = true;
