@@ -118,6 +118,16 @@ TEST_F(Battlefield, TheCameraFollowsAWalkSmoothlyThroughTheShakeOfASkill) {
         EXPECT_NEAR(step, usual, 0.5f) << "no frame jumps or lags behind the walk";
 }
 
+TEST_F(Battlefield, ASparkTakesTheSizeOfTheFigureItLandsOn) {
+    open(1);
+    // The hero walks into the first rats; the first spark is on one of them or on him, both smaller than usual.
+    play("press ui_right_button\nuntil hurt 20\nrelease ui_right_button");
+    const Node* spark = playtest::findTarget("hurt");
+    ASSERT_NE(spark, nullptr);
+    EXPECT_LT(std::abs(spark->scale().x), 0.95f) << "a spark drawn for a tall figure floats over a rat's head";
+    EXPECT_GT(std::abs(spark->scale().x), 0.3f);
+}
+
 TEST_F(Battlefield, ADialogueTakesAFinishedTasksBannerAwayAndDimsTheFighters) {
     open(1);
     field->combatUiLayer()->taskFinsh("赶走鼠兵");

@@ -152,6 +152,10 @@ void UnitView::showSign(Handle<Effect>& sign, bool wanted, const EffectRow& row)
     sign->setY(row.height * size);
 }
 
+float UnitView::size() const {
+    return stature_ / kUsualStature;
+}
+
 float UnitView::presence() const {
     return unit_.alive() || unit_.role == Role::Hero ? 1 : std::min(unit_.fading / kFadeOut, 1.f);
 }

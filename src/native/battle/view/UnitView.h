@@ -17,6 +17,8 @@ public:
     Figure& figure() { return *figure_; }
     /// The top of its head, over its feet.
     float stature() const { return stature_; }
+    /// The stature against that of a usual figure, for which the effects are drawn.
+    float size() const;
 
 private:
     void onExit() override;
