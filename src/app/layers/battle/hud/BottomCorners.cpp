@@ -12,19 +12,18 @@ constexpr Seconds kFade{0.15};
 
 void BottomCorners::build(Layout& layout) {
     layout_ = Handle(&layout);
-    left_ = {.left = true};
-    right_ = {.left = false};
+    left_.clear();
+    right_.clear();
     for (const char* name : {"ui_left_button", "ui_right_button", "ui_drug_button", "ui_special_button"})
-        left_.buttons.push_back(layout.require(name));
+        left_.push_back(layout.require(name));
     for (const char* name : {"ui_top_button", "ui_skill1_button", "ui_skill2_button"})
-        right_.buttons.push_back(layout.require(name));
+        right_.push_back(layout.require(name));
 }
 
 float BottomCorners::reach(bool left) const {
-    const Corner& corner = left ? left_ : right_;
     const float width = layout_ ? layout_->contentSize().width : 0;
     float reach = 0;
-    for (const Handle<Node>& button : corner.buttons) {
+    for (const Handle<Node>& button : left ? left_ : right_) {
         if (!button || !button->isVisible())
             continue;
         const Rect box = button->boundsInParent();
@@ -35,8 +34,8 @@ float BottomCorners::reach(bool left) const {
 
 void BottomCorners::showThrough(std::span<const Rect> marks, Seconds elapsed) {
     const float step = 255 * float(elapsed / kFade);
-    for (const Corner* corner : {&left_, &right_}) {
-        for (const Handle<Node>& button : corner->buttons) {
+    for (const Buttons* corner : {&left_, &right_}) {
+        for (const Handle<Node>& button : *corner) {
             if (!button)
                 continue;
             const Rect box = button->boundsOnScreen();

@@ -20,12 +20,9 @@ public:
     void showThrough(std::span<const Rect> marks, Seconds elapsed);
 
 private:
-    struct Corner {
-        std::vector<Handle<Node>> buttons;
-        bool left = true;
-    };
-    Corner left_;
-    Corner right_;
+    using Buttons = std::vector<Handle<Node>>;
+    Buttons left_;
+    Buttons right_;
     Handle<Layout> layout_;
 };
 
