@@ -250,6 +250,12 @@ TEST_P(DuelArena, TheFlagsStandOnTheGroundClearOfTheButtonsAndOfEachOther) {
     }
 }
 
+TEST_P(DuelArena, AFallenBossLeavesNoWarningOverHisBody) {
+    // A strong hero ends the first boss just as he announces a blow, on the narrowest screen.
+    play("player 阿斗\nset level 60\nopen ChallengeScene S001 S003\nuntil-no AngerLayer 5\ntap autoCombat\n"
+         "until \"单挑1个BOSS 1/1\" 30\nwait 0.05\nexpect-no alert");
+}
+
 INSTANTIATE_TEST_SUITE_P(Widths, DuelArena, testing::Values(1000.f, 1334.f, 1667.f));
 
 } // namespace

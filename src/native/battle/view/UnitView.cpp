@@ -102,6 +102,8 @@ void UnitView::follow(float blend, bool cheering) {
         bar_->setShare(unit_.lifeShare());
         bar_->setVisible(unit_.alive() && isVisible());
     }
+    if (warning_ && !unit_.alive())
+        std::exchange(warning_, nullptr)->removeFromParent();
     showMove();
     showStatuses();
 }
