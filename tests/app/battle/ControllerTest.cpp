@@ -41,6 +41,15 @@ protected:
         return *field->combatLayer();
     }
 
+    /// Level 1, with its dialogues played by `Talk`.
+    void openWithTalk(bool silent) {
+        Talk::opened.clear();
+        Talk::silent = silent;
+        startOnEmptyScene();
+        ScreenRegistry::current().add<Talk>(kStoryLayer);
+        open(1);
+    }
+
     bool asked(std::string_view path) const { return ScreenRegistry::current().wasAskedFor(path); }
 
     Handle<MapScene> field;
@@ -131,11 +140,7 @@ TEST_F(Controller, TheGuideAndTheFirstHintComeOnceAfterTheFirstDialogue) {
 }
 
 TEST_F(Controller, ADialogueSendsTheControlsAwayUntilItEnds) {
-    Talk::opened.clear();
-    Talk::silent = false;
-    startOnEmptyScene();
-    ScreenRegistry::current().add<Talk>(kStoryLayer);
-    open(1);
+    openWithTalk(false);
     ASSERT_EQ(Talk::opened, std::vector<std::string>{"RW001001 begin"});
     CombatUiLayer& hud = *field->combatUiLayer();
     play("wait 0.5");
@@ -150,11 +155,7 @@ TEST_F(Controller, ADialogueSendsTheControlsAwayUntilItEnds) {
 }
 
 TEST_F(Controller, TheControlsStayAwayBetweenTwoDialoguesThatFollowEachOther) {
-    Talk::opened.clear();
-    Talk::silent = false;
-    startOnEmptyScene();
-    ScreenRegistry::current().add<Talk>(kStoryLayer);
-    open(1);
+    openWithTalk(false);
     CombatUiLayer& hud = *field->combatUiLayer();
     play("wait 0.5");
     static_cast<Talk*>(playtest::findTarget("Talk"))->end();
@@ -176,11 +177,7 @@ TEST_F(Controller, TheControlsStayAwayBetweenTwoDialoguesThatFollowEachOther) {
 }
 
 TEST_F(Controller, ADialogueWithNothingToSayLeavesTheControlsInPlace) {
-    Talk::opened.clear();
-    Talk::silent = true;
-    startOnEmptyScene();
-    ScreenRegistry::current().add<Talk>(kStoryLayer);
-    open(1);
+    openWithTalk(true);
     play("wait 0.5");
     EXPECT_EQ(Talk::opened.size(), 1u);
     EXPECT_EQ(field->combatUiLayer()->scale().x, 1);
