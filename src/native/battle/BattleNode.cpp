@@ -35,6 +35,10 @@ void BattleNode::setMapWidth(float width) {
     redraw();
 }
 
+std::vector<engine::Rect> BattleNode::dangerOnScreen() const {
+    return view_ ? view_->dangerMarks().shownOnScreen() : std::vector<engine::Rect>{};
+}
+
 battle::Loadout BattleNode::playersLoadout() {
     DDbManager& db = DDbManager::getShareInstance();
     const PlayerData& player = db.player();

@@ -36,6 +36,8 @@ public:
     CombatStatistics& getStatistics() { return statistics_; }
 
     const battle::Battle& model() const { return *battle_; }
+    /// Where the ground that announced blows will hit is marked on the screen.
+    std::vector<engine::Rect> dangerOnScreen() const;
 
     /// What the player's records say that he takes into a battle.
     static battle::Loadout playersLoadout();

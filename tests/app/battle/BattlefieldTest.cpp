@@ -68,6 +68,28 @@ TEST(BattlefieldCamera, TheHeroStaysAThirdAcrossExceptNearTheEnds) {
     }
 }
 
+TEST(BattlefieldCamera, TheCameraEasesIntoATurnAndKeepsUpWithAWalk) {
+    constexpr float frame = 1.f / 60;
+    constexpr float walk = 150; // units a second
+    float x = 0, speed = 0, target = 0, step = 0;
+    // The hero walks right for a second, then turns and walks back.
+    for (int n = 1; n <= 120; ++n) {
+        target += (n <= 60 ? walk : -walk) * frame;
+        const float before = x;
+        x = followSmoothly(x, target, speed, MapScene::kCameraLag, frame);
+        const float change = std::abs((x - before) - step);
+        step = x - before;
+        EXPECT_LT(change, 0.25f * walk * frame) << "frame " << n << ": the field jerks";
+        if (n == 60) {
+            EXPECT_NEAR(target - x, walk * MapScene::kCameraLag, 2) << "it keeps up with the walk";
+        }
+    }
+    for (int n = 0; n < 60; ++n)
+        x = followSmoothly(x, target, speed, MapScene::kCameraLag, frame);
+    EXPECT_NEAR(x, target, 0.5f) << "it comes to rest on a hero who stands";
+    EXPECT_NEAR(followSmoothly(0, 300, speed = 0, MapScene::kCameraLag, 1), 300, 10) << "a long frame lands, stable";
+}
+
 TEST(BattlefieldCamera, TheForegroundWrapsItsTilesRound) {
     auto layer = create<Node>();
     CircleMove move{.Layer = layer.get(), .Node1 = layer->add<Node>(), .Node2 = layer->add<Node>(), .nodeWidth = 3000};
@@ -94,6 +116,16 @@ TEST_F(Battlefield, TheCameraFollowsAWalkSmoothlyThroughTheShakeOfASkill) {
     EXPECT_LT(usual, 0) << "the map moves left as he walks right";
     for (const float step : steps)
         EXPECT_NEAR(step, usual, 0.5f) << "no frame jumps or lags behind the walk";
+}
+
+TEST_F(Battlefield, ASparkTakesTheSizeOfTheFigureItLandsOn) {
+    open(1);
+    // The hero walks into the first rats; the first spark is on one of them or on him, both smaller than usual.
+    play("press ui_right_button\nuntil hurt 20\nrelease ui_right_button");
+    const Node* spark = playtest::findTarget("hurt");
+    ASSERT_NE(spark, nullptr);
+    EXPECT_LT(std::abs(spark->scale().x), 0.95f) << "a spark drawn for a tall figure floats over a rat's head";
+    EXPECT_GT(std::abs(spark->scale().x), 0.3f);
 }
 
 TEST_F(Battlefield, ADialogueTakesAFinishedTasksBannerAwayAndDimsTheFighters) {

@@ -41,6 +41,15 @@ protected:
         return *field->combatLayer();
     }
 
+    /// Level 1, with its dialogues played by `Talk`.
+    void openWithTalk(bool silent) {
+        Talk::opened.clear();
+        Talk::silent = silent;
+        startOnEmptyScene();
+        ScreenRegistry::current().add<Talk>(kStoryLayer);
+        open(1);
+    }
+
     bool asked(std::string_view path) const { return ScreenRegistry::current().wasAskedFor(path); }
 
     Handle<MapScene> field;
@@ -131,11 +140,7 @@ TEST_F(Controller, TheGuideAndTheFirstHintComeOnceAfterTheFirstDialogue) {
 }
 
 TEST_F(Controller, ADialogueSendsTheControlsAwayUntilItEnds) {
-    Talk::opened.clear();
-    Talk::silent = false;
-    startOnEmptyScene();
-    ScreenRegistry::current().add<Talk>(kStoryLayer);
-    open(1);
+    openWithTalk(false);
     ASSERT_EQ(Talk::opened, std::vector<std::string>{"RW001001 begin"});
     CombatUiLayer& hud = *field->combatUiLayer();
     play("wait 0.5");
@@ -149,12 +154,30 @@ TEST_F(Controller, ADialogueSendsTheControlsAwayUntilItEnds) {
     EXPECT_TRUE(hud.direction_);
 }
 
+TEST_F(Controller, TheControlsStayAwayBetweenTwoDialoguesThatFollowEachOther) {
+    openWithTalk(false);
+    CombatUiLayer& hud = *field->combatUiLayer();
+    play("wait 0.5");
+    static_cast<Talk*>(playtest::findTarget("Talk"))->end();
+    // The next task's dialogue comes with the battle's next steps.
+    session.frame();
+    session.frame();
+    field->ListenEvent(Observer::startStory, StoryCue{"RW001002", StoryPhase::begin});
+    float nearest = hud.scale().x;
+    for (int frame = 0; frame < 40; ++frame) {
+        session.frame();
+        nearest = std::min(nearest, hud.scale().x);
+    }
+    EXPECT_EQ(nearest, 3) << "the controls came part of the way back";
+    ASSERT_EQ(Talk::opened.size(), 2u);
+
+    static_cast<Talk*>(playtest::findTarget("Talk"))->end();
+    play("wait 0.6");
+    EXPECT_EQ(hud.scale().x, 1);
+}
+
 TEST_F(Controller, ADialogueWithNothingToSayLeavesTheControlsInPlace) {
-    Talk::opened.clear();
-    Talk::silent = true;
-    startOnEmptyScene();
-    ScreenRegistry::current().add<Talk>(kStoryLayer);
-    open(1);
+    openWithTalk(true);
     play("wait 0.5");
     EXPECT_EQ(Talk::opened.size(), 1u);
     EXPECT_EQ(field->combatUiLayer()->scale().x, 1);

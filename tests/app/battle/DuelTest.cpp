@@ -225,5 +225,38 @@ TEST_F(Duel, TheIntroHoldsTheFightUntilItsVsHasPlayed) {
     EXPECT_FALSE(SpriteFrameCache::current().hasSheet("resources/UI/diaryLevels/diaryBoss.plist"));
 }
 
+/// The arena at the narrowest, the usual and the widest screen.
+class DuelArena : public test::GameTest, public testing::WithParamInterface<float> {
+protected:
+    DuelArena() : GameTest({.simulation = engine::Simulation{.screen = {GetParam(), 750}}}) {}
+};
+
+TEST_P(DuelArena, TheFlagsStandOnTheGroundClearOfTheButtonsAndOfEachOther) {
+    play("open ChallengeScene S001 S002\nuntil-no AngerLayer 5");
+    const Rect left = playtest::findTarget("map_challenge_flag_left.png")->boundsOnScreen();
+    const Rect right = playtest::findTarget("map_challenge_flag_right.png")->boundsOnScreen();
+    EXPECT_LE(left.right(), right.x + 1);
+    for (const Rect& flag : {left, right}) {
+        EXPECT_NEAR(flag.y, 0, 1);
+        EXPECT_GE(flag.x, 0);
+        EXPECT_LE(flag.right(), visibleSize().width);
+        for (const char* name : {"ui_left_button", "ui_right_button", "ui_drug_button", "ui_skill1_button",
+                                 "ui_skill2_button", "ui_pause_button", "autoCombat"}) {
+            const Rect button = playtest::findTarget(name)->boundsOnScreen();
+            // Edges that meet count as clear.
+            const Rect inside{flag.x + 1, flag.y + 1, flag.width - 2, flag.height - 2};
+            EXPECT_FALSE(inside.intersects(button)) << name << " at " << flag.x;
+        }
+    }
+}
+
+TEST_P(DuelArena, AFallenBossLeavesNoWarningOverHisBody) {
+    // A strong hero ends the first boss just as he announces a blow, on the narrowest screen.
+    play("player 阿斗\nset level 60\nopen ChallengeScene S001 S003\nuntil-no AngerLayer 5\ntap autoCombat\n"
+         "until \"单挑1个BOSS 1/1\" 30\nwait 0.05\nexpect-no alert");
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, DuelArena, testing::Values(1000.f, 1334.f, 1667.f));
+
 } // namespace
 } // namespace tarnvale

@@ -24,8 +24,10 @@ struct Controller final : CombatUiCallback {
     int getFriendsNum() override { return friends; }
     int getEmenysNum() override { return enemies; }
     bool isHaveBoss() override { return boss; }
+    std::vector<Rect> dangerOnScreen() override { return dangers; }
 
     std::vector<std::string> moves, casts;
+    std::vector<Rect> dangers;
     int healed = 0, pauses = 0, strikes = 0, friends = 0, enemies = 0;
     bool automatic = false, refuse = false, boss = false;
 };
@@ -146,6 +148,24 @@ TEST_F(Hud, TheGuidePointsAtTheMovesAndTheJumpOfTheFirstBattle) {
     prefs().setInteger(kGuideCountKey, 2);
     hud->refresh();
     EXPECT_TRUE(ScreenRegistry::current().wasAskedFor(kNewbieGuideLayer.path));
+}
+
+TEST_F(Hud, AButtonOverAMarkedGroundLetsTheMarkShowThroughWhileItLasts) {
+    open({"S001", "GW001"});
+    Node& draught = *hud->mainLayer_->require("ui_drug_button");
+    Node& skill = *hud->mainLayer_->require("ui_skill1_button");
+    controller.dangers = {Rect::around(draught.screenPosition(), {30, 30})};
+    session.frame();
+    EXPECT_GT(draught.opacity(), BottomCorners::kSeeThrough) << "it fades, and does not blink out";
+    EXPECT_LT(draught.opacity(), 255);
+    play("wait 0.3");
+    EXPECT_EQ(draught.opacity(), BottomCorners::kSeeThrough);
+    EXPECT_EQ(skill.opacity(), 255);
+    EXPECT_EQ(hud->mainLayer_->require("ui_left_button")->opacity(), 255);
+
+    controller.dangers.clear();
+    play("wait 0.3");
+    EXPECT_EQ(draught.opacity(), 255);
 }
 
 TEST_F(Hud, InADuelThereIsNoJumpNoStrikeAndNoTroops) {

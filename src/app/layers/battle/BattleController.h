@@ -27,6 +27,9 @@ public:
     void addHp(int life) override { getHero().addHp(life); }
     int getEmenysNum() override { return battleNode() ? battleNode()->getEmenysNum() : 0; }
     bool isHaveBoss() override { return battleNode() && battleNode()->isHaveBoss(); }
+    std::vector<Rect> dangerOnScreen() override {
+        return battleNode() ? battleNode()->dangerOnScreen() : std::vector<Rect>{};
+    }
 
 protected:
     /// The fight on the stage, once it is made.

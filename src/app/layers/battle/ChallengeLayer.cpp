@@ -135,13 +135,27 @@ void ChallengeLayer::createCombatManager() {
 void ChallengeLayer::createArena() {
     const Size screen = visibleSize();
     add<Sprite>("resources/UI/map_challenge_bg.png")->setPosition(screen.centre());
-    const auto flag = [&](std::string_view picture, float share) {
-        const auto sprite = addChild(create<Sprite>(picture), kFlagsZ);
-        sprite->setAnchor({0.5f, 0});
-        sprite->setPosition({screen.width * share, 0});
-    };
-    flag("resources/UI/map_challenge_flag_left.png", 1.0f / 6);
-    flag("resources/UI/map_challenge_flag_right.png", 5.0f / 6);
+    const auto left = addChild(create<Sprite>("resources/UI/map_challenge_flag_left.png"), kFlagsZ);
+    const auto right = addChild(create<Sprite>("resources/UI/map_challenge_flag_right.png"), kFlagsZ);
+    placeFlags(*left, *right, screen.width);
+}
+
+void ChallengeLayer::placeFlags(Sprite& left, Sprite& right, float width) const {
+    // They stand a sixth of the way in from either side, but never behind the buttons in the bottom corners: on a
+    // narrow screen they come in, and where even then they would meet, they are drawn smaller.
+    const float leftClear = hud_ ? hud_->corners().reach(true) : 0;
+    const float rightClear = hud_ ? hud_->corners().reach(false) : 0;
+    const float room = (width - leftClear - rightClear) / 2;
+    for (Sprite* flag : {&left, &right}) {
+        const float flagWidth = flag->contentSize().width;
+        const float scale = std::clamp(room / flagWidth, 0.f, 1.f);
+        const float half = flagWidth * scale / 2;
+        flag->setAnchor({0.5f, 0});
+        flag->setScale(scale);
+        flag->setPosition(
+            {flag == &left ? std::max(width / 6, leftClear + half) : std::min(width * 5 / 6, width - rightClear - half),
+             0});
+    }
 }
 
 void ChallengeLayer::taskLine(int down) {

@@ -41,6 +41,7 @@ protected:
 private:
     void createCombatManager();
     void createArena();
+    void placeFlags(Sprite& left, Sprite& right, float width) const;
     void taskLine(int down);
     void soldierDead(int down);
     void combatSucceed(int next);

@@ -17,6 +17,8 @@ using Type = CombatEvent::Type;
 
 constexpr int kLastLevel = 81;
 constexpr int kResultsZ = 1500;
+// The battle starts the next task on its first step after a dialogue, when the hero stands where it begins.
+constexpr Seconds kNextDialogueWait{0.1};
 
 std::string timedLine(const CombatTask& task, float seconds) {
     return fmt::format("{}  倒计时：{:.1f}", task.getName(), seconds);
@@ -183,7 +185,8 @@ void CombatLayer::endStory() {
         combatManager_->taskPlayFinish();
     if (!hud_)
         return;
-    hud_->endTask();
+    // The next task may begin with a dialogue of its own as soon as the battle steps on.
+    hud_->endTask(kNextDialogueWait);
     if (escort_) {
         hud_->birdieHint("escort");
         escort_ = false;

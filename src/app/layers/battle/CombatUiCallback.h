@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/system/Geometry.h"
+
 #include <string_view>
+#include <vector>
 
 namespace tarnvale {
 
@@ -24,6 +27,8 @@ public:
     virtual int getFriendsNum() { return 0; }
     virtual int getEmenysNum() = 0;
     virtual bool isHaveBoss() = 0;
+    /// Where the ground is marked for announced blows, on the screen.
+    virtual std::vector<engine::Rect> dangerOnScreen() { return {}; }
     /// The story's battle, which troops join and whose level the hints read; null in the duel.
     virtual DCombatManagerNode* combatManager() { return nullptr; }
 

@@ -29,6 +29,10 @@ void CombatUiLayer::onEnter() {
     }
     strike_.build(*mainLayer_);
     skills_.build(*mainLayer_);
+    corners_.build(*mainLayer_);
+    everyFrame([this](Seconds elapsed) {
+        corners_.showThrough(callback_ ? callback_->dangerOnScreen() : std::vector<Rect>{}, elapsed);
+    });
     updataSilver();
     readouts_.bossPanel_->setVisible(false);
     readouts_.taskLine_->setText("");
@@ -84,10 +88,14 @@ void CombatUiLayer::starTask() {
     pause();
 }
 
-void CombatUiLayer::endTask() {
+void CombatUiLayer::endTask(Seconds after) {
     stopAllActions();
-    run(act::scaleTo(kZoomTime, 1.f));
-    resume();
+    if (after <= Seconds(0)) {
+        run(act::scaleTo(kZoomTime, 1.f));
+        resume();
+        return;
+    }
+    run(act::sequence({act::delay(after), act::call([this] { resume(); }), act::scaleTo(kZoomTime, 1.f)}));
 }
 
 void CombatUiLayer::greatSoldierIsDead(const CombatEvent& event) {

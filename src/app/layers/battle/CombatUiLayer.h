@@ -3,6 +3,7 @@
 #include "app/common/GuideHost.h"
 #include "app/common/Screens.h"
 #include "app/layers/battle/CombatUiCallback.h"
+#include "app/layers/battle/hud/BottomCorners.h"
 #include "app/layers/battle/hud/CorpsRow.h"
 #include "app/layers/battle/hud/GeneralStrike.h"
 #include "app/layers/battle/hud/HudControls.h"
@@ -30,7 +31,8 @@ public:
     void resume();
     /// Zooms away, so that the battle can be watched, and stops the refills; `endTask` brings it back.
     void starTask();
-    void endTask();
+    /// After `after`, unless `starTask` comes first: a dialogue that follows straight on keeps the controls away.
+    void endTask(engine::Seconds after = engine::Seconds(0));
     bool isDuel() const { return bool(challenge_); }
 
     // The read-outs.
@@ -79,6 +81,7 @@ public:
     CorpsRow& troops() { return troops_; }
     SkillsAndPotion& skills() { return skills_; }
     GeneralStrike& strike() { return strike_; }
+    const BottomCorners& corners() const { return corners_; }
 
 protected:
     void onEnter() override;
@@ -91,6 +94,7 @@ private:
     CorpsRow troops_{*this};
     SkillsAndPotion skills_{*this};
     GeneralStrike strike_{*this};
+    BottomCorners corners_;
     bool entered_ = false;
 };
 

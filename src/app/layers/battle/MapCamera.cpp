@@ -16,6 +16,17 @@ CameraStep moveBorder(float heroX, float previousX, MoveDir direction, float scr
     return {wanted, direction};
 }
 
+float followSmoothly(float x, float wanted, float& speed, float lag, float elapsed) {
+    // A critically damped spring, in the closed form that is stable at any frame time.
+    const float omega = 2 / lag;
+    const float t = omega * elapsed;
+    const float decay = 1 / (1 + t + 0.48f * t * t + 0.235f * t * t * t);
+    const float offset = x - wanted;
+    const float pull = (speed + omega * offset) * elapsed;
+    speed = (speed - omega * pull) * decay;
+    return wanted + (offset + pull) * decay;
+}
+
 void CircleMove::MoveCloud(float mapX, MoveDir mapDirection) {
     const float width = nodeWidth;
     if (mapDirection != MoveDir::None && mapDirection != direction) {

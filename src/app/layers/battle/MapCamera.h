@@ -16,6 +16,11 @@ struct CameraStep {
 };
 CameraStep moveBorder(float heroX, float previousX, MoveDir direction, float screenWidth, float mapWidth);
 
+/// Where the map at `x`, moving at `speed` units a second, stands `elapsed` seconds later on its way to `wanted`. It
+/// eases in and out of every change of the hero's pace, so that his lunges and turns do not jerk the whole field,
+/// and it keeps up with a steady walk about `lag` seconds behind. `speed` is carried from one frame to the next.
+float followSmoothly(float x, float wanted, float& speed, float lag, float elapsed);
+
 /// A layer of two tiles, each as wide as the map, that wraps round as the map moves.
 struct CircleMove {
     engine::Handle<engine::Node> Layer;

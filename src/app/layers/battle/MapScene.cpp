@@ -88,7 +88,10 @@ void MapScene::onEnter() {
                                .Node2 = parallax->require("MoveNode2"),
                                .nodeWidth = getWH().width,
                                .SpeedPercent = kParallaxSpeed});
-    everyFrame([this](Seconds elapsed) { updateBar(elapsed); });
+    everyFrame([this](Seconds elapsed) {
+        updateBar(elapsed);
+        followHero(elapsed);
+    });
 }
 
 void MapScene::addParticle() {
@@ -134,11 +137,33 @@ float MapScene::heroY() const {
 void MapScene::MoveLayer(float heroX) {
     if (!map_)
         return;
+    if (std::exchange(heroX_, heroX))
+        return;
     const CameraStep step = moveBorder(heroX, map_->position().x, direction_, visibleSize().width, getWH().width);
-    map_->setX(step.x);
-    direction_ = step.direction;
+    placeCamera(step.x, step.direction);
+}
+
+void MapScene::followHero(Seconds elapsed) {
+    if (!map_ || !heroX_)
+        return;
+    const float now = map_->position().x;
+    const CameraStep step = moveBorder(*heroX_, now, direction_, visibleSize().width, getWH().width);
+    if (std::abs(step.x - now) < 0.01f && std::abs(cameraSpeed_) < 0.01f)
+        return;
+    const float x = followSmoothly(now, step.x, cameraSpeed_, kCameraLag, float(elapsed.count()));
+    MoveDir direction = direction_;
+    if (x < now)
+        direction = MoveDir::Left;
+    else if (x > now)
+        direction = MoveDir::Right;
+    placeCamera(x, direction);
+}
+
+void MapScene::placeCamera(float mapX, MoveDir direction) {
+    map_->setX(mapX);
+    direction_ = direction;
     for (CircleMove& entry : circleMoveList_)
-        entry.MoveCloud(step.x, direction_);
+        entry.MoveCloud(mapX, direction_);
 }
 
 void MapScene::ListenEvent(Observer id, const std::any& payload) {

@@ -31,7 +31,10 @@ public:
     /// Level 0 stands for a missing one, and gives level 1.
     MapScene(int level, int difficulty, bool isOpenSpecial);
 
-    /// The camera's step for the hero at `heroX`.
+    /// How far behind the hero the camera follows.
+    static constexpr float kCameraLag = 0.1f;
+
+    /// The hero is now at `heroX`: the camera goes there at once the first time, then follows him smoothly.
     void MoveLayer(float heroX);
     void ListenEvent(Observer id, const std::any& payload) override;
 
@@ -74,6 +77,8 @@ private:
     void setObstacleDrop(const ObstacleDrop& drop);
     void seeBar(const std::string& side, std::optional<float> percent);
     void updateBar(Seconds elapsed);
+    void followHero(Seconds elapsed);
+    void placeCamera(float mapX, MoveDir direction);
     void destoryBuild(Gates& gates, int stage, float percent);
     void dropStone(const std::string& side, Node& half);
     void startStory(const StoryCue& cue);
@@ -92,6 +97,8 @@ private:
     std::map<int, Handle<Node>> ObstacleList_;
     std::map<int, bool> ObstacleTag_;
     MoveDir direction_ = MoveDir::None;
+    std::optional<float> heroX_;
+    float cameraSpeed_ = 0;
     std::vector<CircleMove> circleMoveList_;
     bool combat_shake_ = true;
     bool friend_shake_ = true;

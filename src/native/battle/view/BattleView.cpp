@@ -94,7 +94,7 @@ void BattleView::play(const Cue& cue) {
     const Looks& looks = scenery_->looks();
     const Vec2 point = pointOf(cue.place);
     if (cue.kind == Cue::Kind::Burst)
-        return scenery_->burst(cue.effect, point, cue.facing, cue.size);
+        return void(scenery_->burst(cue.effect, point, cue.facing, cue.size));
     if (cue.kind == Cue::Kind::Death) {
         if (const auto sound = looks.deathSounds.find(cue.unit->role); sound != looks.deathSounds.end())
             scenery_->sounds().play(sound->second);
@@ -114,8 +114,15 @@ void BattleView::play(const Cue& cue) {
 
     UnitView* view = cue.unit ? units_.find(cue.unit->id) : nullptr;
     // A trap gives no sign of itself but its mark on the ground.
-    if (view || cue.kind != Cue::Kind::Warning)
-        scenery_->burst(cue.effect.empty() ? row.effect : cue.effect, point, cue.isBlow() ? cue.facing : 1);
+    if (view || cue.kind != Cue::Kind::Warning) {
+        // Sparks are drawn for a figure of the usual stature; on a smaller or a larger one they take the figure's
+        // size, so that they land on the body where the blade passes, not over a rat's head.
+        const float size = view && cue.isBlow() ? view->size() : 1;
+        const auto shown =
+            scenery_->burst(cue.effect.empty() ? row.effect : cue.effect, point, cue.isBlow() ? cue.facing : 1, size);
+        if (view && cue.kind == Cue::Kind::Warning)
+            view->warnWith(shown);
+    }
     scenery_->sounds().play(row.sound);
     if (view && cue.isBlow())
         view->figure().flash();

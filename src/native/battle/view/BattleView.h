@@ -23,6 +23,7 @@ public:
     void setPaused(bool paused);
 
     Figure& heroFigure() { return units_.find(battle_.hero().id)->figure(); }
+    const DangerMarks& dangerMarks() const { return *marks_; }
 
 private:
     void showUnits(float blend);

@@ -37,6 +37,14 @@ std::vector<Danger> dangersAmong(std::span<const Hazard> hazards) {
 
 } // namespace
 
+std::vector<Rect> DangerMarks::shownOnScreen() const {
+    std::vector<Rect> shown;
+    for (const Mark& mark : marks_)
+        if (mark.rim->isVisible() && isVisible())
+            shown.push_back(mark.rim->boundsOnScreen());
+    return shown;
+}
+
 void DangerMarks::follow(std::span<const Hazard> hazards) {
     const std::vector<Danger> dangers = dangersAmong(hazards);
     while (marks_.size() < dangers.size())

@@ -11,6 +11,8 @@ namespace tarnvale::battle {
 class DangerMarks : public engine::Node {
 public:
     void follow(std::span<const Hazard> hazards);
+    /// Where the marks now shown stand on the screen.
+    std::vector<engine::Rect> shownOnScreen() const;
 
 private:
     struct Mark {

@@ -44,11 +44,13 @@ bool Scenery::isOnScreen(engine::Vec2 point) const {
     return -kScreenMargin < x && x < engine::visibleSize().width + kScreenMargin;
 }
 
-void Scenery::burst(std::string_view effect, engine::Vec2 point, int facing, float size) {
+engine::Handle<Effect> Scenery::burst(std::string_view effect, engine::Vec2 point, int facing, float size) {
     if (effect.empty() || !isOnScreen(point) || air_->childCount() >= kMostEffects)
-        return;
+        return nullptr;
     const EffectRow& row = looks_.effect(effect);
-    attach(row.under ? *ground_ : *air_, row, Effect::Life::Once, facing, size)->placeAt(point);
+    const auto shown = attach(row.under ? *ground_ : *air_, row, Effect::Life::Once, facing, size);
+    shown->placeAt(point);
+    return shown;
 }
 
 engine::Handle<Effect> Scenery::attach(engine::Node& parent, const EffectRow& row, Effect::Life life, int facing,

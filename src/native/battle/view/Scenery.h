@@ -26,7 +26,8 @@ public:
 
     bool isOnScreen(engine::Vec2 point) const;
     /// Plays an effect and its sound once, unless nobody would see it.
-    void burst(std::string_view effect, engine::Vec2 point, int facing = 1, float size = 1);
+    /// Null when it is not shown: off the screen, or with too many effects about.
+    engine::Handle<Effect> burst(std::string_view effect, engine::Vec2 point, int facing = 1, float size = 1);
     /// Adds an effect to `parent` and plays its sound.
     engine::Handle<Effect> attach(engine::Node& parent, const EffectRow& row, Effect::Life life, int facing = 1,
                                   float size = 1);

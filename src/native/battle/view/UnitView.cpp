@@ -102,6 +102,8 @@ void UnitView::follow(float blend, bool cheering) {
         bar_->setShare(unit_.lifeShare());
         bar_->setVisible(unit_.alive() && isVisible());
     }
+    if (warning_ && !unit_.alive())
+        std::exchange(warning_, nullptr)->removeFromParent();
     showMove();
     showStatuses();
 }
@@ -150,6 +152,10 @@ void UnitView::showSign(Handle<Effect>& sign, bool wanted, const EffectRow& row)
     const float size = stature_ / kUsualStature;
     sign = scenery_.attach(*this, row, Effect::Life::Loop, 1, size);
     sign->setY(row.height * size);
+}
+
+float UnitView::size() const {
+    return stature_ / kUsualStature;
 }
 
 float UnitView::presence() const {

@@ -17,6 +17,10 @@ public:
     Figure& figure() { return *figure_; }
     /// The top of its head, over its feet.
     float stature() const { return stature_; }
+    /// The stature against that of a usual figure, for which the effects are drawn.
+    float size() const;
+    /// The sign that it is about to strike, which goes when it falls.
+    void warnWith(engine::Handle<Effect> sign) { warning_ = std::move(sign); }
 
 private:
     void onExit() override;
@@ -34,6 +38,7 @@ private:
     engine::Handle<engine::Sprite> shadow_; ///< on the scenery's ground, under every figure
     engine::Handle<LifeBar> bar_;
     engine::Handle<Effect> moveEffect_;
+    engine::Handle<Effect> warning_;
     bool moveEffectKeepsTime_ = false;
     int performance_ = 0;
     std::array<engine::Handle<Effect>, kStatusCount> statusSigns_;
