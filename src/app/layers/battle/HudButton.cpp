@@ -1,4 +1,4 @@
-#include "app/layers/battle/hud/HudButton.h"
+#include "app/layers/battle/HudButton.h"
 
 namespace tarnvale {
 
