@@ -2,7 +2,7 @@
 
 namespace tarnvale {
 
-void onHudPress(const Handle<Node>& button, std::function<void()> released, Handle<Node> alsoSwells) {
+void onHudPress(const Handle<Node>& button, std::function<void()> released, const Handle<Node>& alsoSwells) {
     const auto began = [button, alsoSwells](const Touch& touch) {
         if (!button->hits(touch.location) || !button->isShown())
             return false;
