@@ -44,7 +44,7 @@ Handle<Sprite> addCover(Node& parent, Book book, int z) {
     const char* file =
         book == Book::Frontier ? "resources/UI/diaryLevels/map_inl5.png" : "resources/UI/diaryLevels/map_inl.png";
     loadOpaquePicture(file);
-    const auto cover = parent.addChild(create<Sprite>(file), z);
+    auto cover = parent.addChild(create<Sprite>(file), z);
     cover->setAnchor({1, 0.5f});
     cover->setPosition(screenCentre());
     return cover;

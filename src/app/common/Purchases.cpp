@@ -213,7 +213,7 @@ void autoUpgrade(const AutoUpgradeParams& params) {
 
 void autoUpgradeCall(const std::string& payload) {
     const std::size_t comma = payload.find(',');
-    const std::string id = comma == payload.npos ? "" : payload.substr(comma + 1);
+    const std::string id = comma == std::string::npos ? "" : payload.substr(comma + 1);
     switch (UpgradeType(wholeNumber(payload.substr(0, comma)).value_or(0))) {
     case UpgradeType::General: return raise(db().getGreatSoldierList(), &GreatSoldierData::getId, id, kMaxGeneralLevel);
     case UpgradeType::Skill: return raise(db().getSkillList(), &SkillData::getSkillId, id, kMaxSkillLevel);

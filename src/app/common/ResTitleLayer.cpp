@@ -57,7 +57,8 @@ void ResTitleLayer::updateValue() {
 
 void ResTitleLayer::showGauge(std::string_view resource, const std::string& text, Amount held, Amount full) {
     layout_->require<Label>(fmt::format("{}Text", resource))->setText(text);
-    layout_->require<ProgressBar>(fmt::format("{}Bar", resource))->setPercent(float(std::min(held, full) * 100 / full));
+    layout_->require<ProgressBar>(fmt::format("{}Bar", resource))
+        ->setPercent(float(std::min(held, full)) * 100 / float(full));
 }
 
 } // namespace tarnvale

@@ -75,7 +75,8 @@ void offerShop(TitleBgLayer& frame, const Shortage& shortage) {
 }
 
 void offerAutoUpgrade(Node& screen, UpgradeType type, std::string id, std::function<void()> completion) {
-    const AutoUpgradeParams purchase{type, std::move(id), [buyer = Handle(&screen), completion](const auto&) {
+    const AutoUpgradeParams purchase{type, std::move(id),
+                                     [buyer = Handle(&screen), completion = std::move(completion)](const auto&) {
                                          if (buyer && buyer->isOnStage())
                                              completion();
                                      }};

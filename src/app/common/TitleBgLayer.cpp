@@ -24,7 +24,7 @@ void setOnTop(LayerObj& page, bool onTop) {
 } // namespace
 
 Handle<TitleBgLayer> TitleBgLayer::open(Node& parent, std::unique_ptr<LayerObj> page) {
-    const auto frame = parent.add<TitleBgLayer>();
+    auto frame = parent.add<TitleBgLayer>();
     frame->addLayer(std::move(page));
     for (const GuideType hook : {GuideType::Frame, GuideType::FrameHome})
         offerClosingStep(*frame, hook);

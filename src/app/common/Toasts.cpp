@@ -15,7 +15,7 @@ Action riseAndGo(float height) {
 } // namespace
 
 Handle<Label> addToast(std::string_view text, Node& parent) {
-    const auto toast = parent.addChild(create<Label>(text, kToastStyle), kToastZ);
+    auto toast = parent.addChild(create<Label>(text, kToastStyle), kToastZ);
     toast->setPosition(screenCentre() + kAboveCentre);
     return toast;
 }

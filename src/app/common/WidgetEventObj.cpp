@@ -20,7 +20,7 @@ void call(const SingleEventParams::Callback& callback, const Touch& touch) {
 
 } // namespace
 
-void registerSingleEvent(Node& node, SingleEventParams params) {
+void registerSingleEvent(Node& node, const SingleEventParams& params) {
     const auto began = [&node, params](const Touch& touch) {
         if (!node.hits(touch.location))
             return false;

@@ -20,7 +20,7 @@ struct SingleEventParams {
 
 namespace WidgetEventObj {
 
-void registerSingleEvent(Node& node, SingleEventParams params = {});
+void registerSingleEvent(Node& node, const SingleEventParams& params = {});
 /// The same on a widget's own touches; it always scales, and swallows as the widget does.
 void btnTouchEvent(Widget& widget, SingleEventParams params = {});
 void removeListener(const Handle<Node>& node);

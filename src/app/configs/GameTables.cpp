@@ -152,7 +152,7 @@ void readChest(const Json& types, ChestKind kind, AppContent& content) {
 
 void readSkillTexts(const Json& skills, AppContent& content) {
     content.skillName = readRows(skills, [&](const Json& skill) {
-        const SkillNameRow row{.id = skill.at("id"), .nameA = skill.at("nameA")};
+        SkillNameRow row{.id = skill.at("id"), .nameA = skill.at("nameA")};
         content.skillInfo[row.id] = readRows(skill.at("special"), [&, index = 0](const Json& special) mutable {
             return SkillInfoRow{.special = special, .distanceInfo = skill.at("distanceInfo").at(index++)};
         });

@@ -58,13 +58,14 @@ std::vector<std::string> Sensitivewords() {
 }
 
 bool SensitiveWord(std::string_view name, const std::vector<std::string>& words) {
-    return std::ranges::any_of(
-        words, [name](std::string_view word) { return name.find(word) != name.npos || word.find(name) != word.npos; });
+    return std::ranges::any_of(words, [name](std::string_view word) {
+        return name.find(word) != std::string_view::npos || word.find(name) != std::string_view::npos;
+    });
 }
 
 std::string withName(std::string text, std::string_view name) {
     constexpr std::string_view kMark = "%s";
-    for (auto at = text.find(kMark); at != text.npos; at = text.find(kMark, at + name.size()))
+    for (auto at = text.find(kMark); at != std::string::npos; at = text.find(kMark, at + name.size()))
         text.replace(at, kMark.size(), name);
     return text;
 }

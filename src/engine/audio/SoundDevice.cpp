@@ -32,10 +32,11 @@ SoundDevice::SoundDevice() {
     constexpr int kNoChanges = 0;
     if (!Mix_Init(MIX_INIT_MP3) ||
         Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, kNoChanges) != 0) {
-        const Error error("{}", Mix_GetError());
+        // Read before the mixer is shut, which may change it.
+        const std::string reason = Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        throw error;
+        throw Error("{}", reason);
     }
     Mix_SetPostMix(countBuffer, &buffersMixed_);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 // Null unless the program is built with the sanitizers.
+// NOLINTBEGIN(bugprone-reserved-identifier): the names are the sanitizers' own.
 extern "C" [[gnu::weak]] void __lsan_disable();
 extern "C" [[gnu::weak]] void __lsan_enable();
 
@@ -16,6 +17,7 @@ extern "C" [[gnu::weak]] void __lsan_enable();
 extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace engine::leak_check {
 

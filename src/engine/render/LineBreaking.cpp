@@ -15,8 +15,8 @@ bool inWord(char32_t character) {
 }
 
 bool mayBreakBetween(char32_t before, char32_t after) {
-    return kNeverFirst.find(after) == kNeverFirst.npos && kNeverLast.find(before) == kNeverLast.npos &&
-           !(inWord(before) && inWord(after));
+    return kNeverFirst.find(after) == std::u32string_view::npos &&
+           kNeverLast.find(before) == std::u32string_view::npos && !(inWord(before) && inWord(after));
 }
 
 /// How many characters of `paragraph` go on its first line.
@@ -42,8 +42,8 @@ std::vector<std::u32string> breakLines(std::u32string_view text, float fontSize,
         std::u32string_view paragraph = text.substr(start, text.find('\n', start) - start);
         start += paragraph.size() + 1;
         do {
-            std::u32string_view line =
-                paragraph.substr(0, width > 0 ? firstLineLength(paragraph, fontSize, width) : paragraph.npos);
+            std::u32string_view line = paragraph.substr(0, width > 0 ? firstLineLength(paragraph, fontSize, width)
+                                                                     : std::u32string_view::npos);
             paragraph.remove_prefix(line.size());
             if (!paragraph.empty())
                 line = line.substr(0, line.find_last_not_of(' ') + 1);

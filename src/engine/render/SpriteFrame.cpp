@@ -33,7 +33,8 @@ SpriteFrame SpriteFrame::whole(std::string name, std::shared_ptr<Texture> textur
     if (!texture)
         return {.name = std::move(name)};
     const Size size = texture->pixelSize() * (1 / texture->density());
-    return {std::move(name), texture, {{}, texture->pixelSize()}, size, {{}, size}};
+    const Rect pixels{{}, texture->pixelSize()};
+    return {std::move(name), std::move(texture), pixels, size, {{}, size}};
 }
 
 Vec2 SpriteFrame::textureCoordinates(Vec2 point) const {

@@ -28,7 +28,7 @@ public:
     template <class T>
     Handle<T> replaceSceneWith(std::unique_ptr<T> view) {
         auto scene = create<Scene>();
-        const Handle<T> handle = scene->addChild(std::move(view));
+        Handle<T> handle = scene->addChild(std::move(view));
         replaceScene(std::move(scene));
         return handle;
     }

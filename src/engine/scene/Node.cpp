@@ -73,7 +73,7 @@ Handle<Node> Node::find(std::string_view path) const {
     for (std::size_t next = 0; next < queue.size(); ++next)
         for (const auto& child : queue[next]->sortedChildren()) {
             if (child->name_ == name)
-                return slash == path.npos ? child.get() : child->find(path.substr(slash + 1));
+                return slash == std::string_view::npos ? child.get() : child->find(path.substr(slash + 1));
             queue.push_back(child.get());
         }
     return nullptr;
@@ -210,7 +210,7 @@ bool Node::hasActions() const {
 }
 
 Scheduled Node::after(Seconds delay, std::function<void()> callback) {
-    const auto wait = [delay, callback, elapsed = Seconds()](Action::Step& step) mutable {
+    const auto wait = [delay, callback = std::move(callback), elapsed = Seconds()](Action::Step& step) mutable {
         const bool due = step.spend(elapsed, delay);
         if (due)
             callback();
@@ -222,7 +222,7 @@ Scheduled Node::after(Seconds delay, std::function<void()> callback) {
 Scheduled Node::every(Seconds interval, std::function<void()> callback) {
     if (interval <= 0s)
         throw std::logic_error("a timer needs an interval");
-    const auto tick = [interval, callback, elapsed = Seconds()](Action::Step& step) mutable {
+    const auto tick = [interval, callback = std::move(callback), elapsed = Seconds()](Action::Step& step) mutable {
         while (!step.interrupted() && step.spend(elapsed, interval)) {
             elapsed = 0s;
             callback();
@@ -233,7 +233,7 @@ Scheduled Node::every(Seconds interval, std::function<void()> callback) {
 }
 
 Scheduled Node::everyFrame(std::function<void(Seconds)> callback) {
-    const auto update = [callback](Action::Step& step) {
+    const auto update = [callback = std::move(callback)](Action::Step& step) {
         callback(step.remaining);
         return false;
     };

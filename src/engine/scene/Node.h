@@ -41,7 +41,7 @@ public:
 
     template <class T>
     Handle<T> addChild(std::unique_ptr<T> child) {
-        const Handle<T> handle = child.get();
+        Handle<T> handle = child.get();
         adopt(std::move(child));
         return handle;
     }
@@ -70,7 +70,7 @@ public:
     /// Like `find`, but throws `Error` when there is no such descendant or it is no `T`.
     template <class T = Node>
     Handle<T> require(std::string_view path) const {
-        const Handle<T> found = find(path).template as<T>();
+        Handle<T> found = find(path).template as<T>();
         if (!found)
             refuse(path, typeid(T));
         return found;

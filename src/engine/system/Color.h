@@ -37,7 +37,8 @@ inline constexpr Color kClear{0, 0, 0, 0};
 
 /// The nearest value that a colour channel can hold.
 constexpr std::uint8_t toChannel(float value) {
-    return value > 0 ? (value < 255 ? std::uint8_t(value + 0.5f) : 255) : 0;
+    // Adding a half and truncating rounds a positive value to the nearest.
+    return value > 0 ? (value < 255 ? std::uint8_t(value + 0.5f) : 255) : 0; // NOLINT(bugprone-incorrect-roundings)
 }
 
 constexpr Color mix(Color from, Color to, float t) {

@@ -46,7 +46,7 @@ void writeFile(const fs::path& file, std::string_view bytes) {
     }
 }
 
-Files::Files(std::vector<fs::path> roots, std::vector<std::string> searchPaths) {
+Files::Files(const std::vector<fs::path>& roots, const std::vector<std::string>& searchPaths) {
     for (const fs::path& root : roots)
         for (const std::string& searchPath : searchPaths)
             folders_.push_back(root / searchPath);

@@ -23,7 +23,7 @@ class Files : public Service<Files> {
 public:
     /// Each search path is tried under each of `roots` in turn, so whatever the first root holds (downloaded
     /// content) wins over the second (what came with the program).
-    explicit Files(std::vector<std::filesystem::path> roots, std::vector<std::string> searchPaths = {""});
+    explicit Files(const std::vector<std::filesystem::path>& roots, const std::vector<std::string>& searchPaths = {""});
 
     std::optional<std::filesystem::path> find(std::string_view path) const;
     bool exists(std::string_view path) const { return find(path).has_value(); }

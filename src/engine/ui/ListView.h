@@ -11,8 +11,8 @@ public:
 
     template <class T>
     Handle<T> append(std::unique_ptr<T> item) {
-        const Handle<T> added = inner().addChild(std::move(item));
-        items_.push_back(added);
+        Handle<T> added = inner().addChild(std::move(item));
+        items_.emplace_back(added);
         layOut();
         return added;
     }

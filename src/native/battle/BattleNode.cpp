@@ -22,11 +22,12 @@ std::string_view kindOf(const battle::Unit& unit) {
 
 BattleNode::BattleNode(std::unique_ptr<battle::Battle> battle, std::string heroModel) : battle_(std::move(battle)) {
     const battle::Looks& looks = BattleTables::current().looks;
-    view_ = add<battle::BattleView>(*battle_, looks, [&looks, heroModel](const battle::Fighter& fighter) {
-        if (fighter.id == battle::Muster::kHeroId)
-            return heroModel;
-        return fighter.id == battle::Muster::kTravellerId ? looks.traveller : DCommon::resource(fighter.id);
-    });
+    view_ = add<battle::BattleView>(
+        *battle_, looks, [&looks, heroModel = std::move(heroModel)](const battle::Fighter& fighter) {
+            if (fighter.id == battle::Muster::kHeroId)
+                return heroModel;
+            return fighter.id == battle::Muster::kTravellerId ? looks.traveller : DCommon::resource(fighter.id);
+        });
     everyFrame([this](engine::Seconds elapsed) { runFrame(elapsed); });
 }
 

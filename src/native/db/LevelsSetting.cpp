@@ -9,8 +9,8 @@ namespace tarnvale {
 
 LevelsSetting::LevelsSetting(Save& save, int levelNumber) : save_(save), id_(levelIdOf(levelNumber)) {}
 
-void LevelsSetting::setStar(int difficulty, int count) {
-    stars(difficulty).set(std::clamp(count, 0, kMaxStars));
+void LevelsSetting::setStar(int difficulty, int stars) {
+    this->stars(difficulty).set(std::clamp(stars, 0, kMaxStars));
 }
 
 Stored<int> LevelsSetting::stars(int difficulty) const {

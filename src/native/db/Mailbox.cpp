@@ -31,7 +31,7 @@ Mailbox::Mailbox(DDbManager& db, Save& save) : db_(db), save_(save) {
     }
 }
 
-MailData& Mailbox::addRecord(std::int64_t serial, Letter letter) {
+MailData& Mailbox::addRecord(std::int64_t serial, Letter letter) { // NOLINT(performance-unnecessary-value-param): moved
     return mails_.try_emplace(serial, db_, save_, keyOf(serial), std::move(letter)).first->second;
 }
 

@@ -40,7 +40,8 @@ void PlantData::harvests() {
     if (!isStanding() || getState() == PlantState::Growing)
         return;
     PlayerData& player = db_.player();
-    player.setProvender(player.getProvender() + getProvision() * (player.getVip() >= kDoubleHarvestVip ? 2 : 1));
+    player.setProvender(player.getProvender() +
+                        Amount{getProvision()} * (player.getVip() >= kDoubleHarvestVip ? 2 : 1));
     DCupTaskManager::getInstance().statistics(TaskEvent::PlantHarvested);
     shovel();
 }

@@ -13,7 +13,7 @@ namespace tarnvale {
 class DPay : public engine::Service<DPay> {
 public:
     /// A log that would pass this size becomes the old log, in place of the one before.
-    static constexpr std::size_t kMaxLogSize = 128 * 1024;
+    static constexpr std::size_t kMaxLogSize = std::size_t{128} * 1024;
 
     explicit DPay(const std::filesystem::path& folder);
 

@@ -109,7 +109,7 @@ Phone::Handle PlatformBridge::answerTo(Completion callback) const {
             return;
         const std::scoped_lock lock(inbox->mutex);
         if (*unanswered)
-            inbox->answers.push_back(std::bind_front(std::exchange(*unanswered, nullptr), std::move(text)));
+            inbox->answers.emplace_back(std::bind_front(std::exchange(*unanswered, nullptr), std::move(text)));
     };
 }
 

@@ -14,7 +14,7 @@ struct Options {
     std::string only;
 
     bool chooses(const std::string& source, const std::string& output) const {
-        return source.find(only) != source.npos || output.find(only) != output.npos;
+        return source.find(only) != std::string::npos || output.find(only) != std::string::npos;
     }
 };
 

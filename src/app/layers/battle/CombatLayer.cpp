@@ -6,6 +6,7 @@
 #include "app/layers/battle/StoryWinRules.h"
 #include "app/objects/battle/BattlefieldNews.h"
 #include "native/platform/DCommon.h"
+#include "native/rules/Limits.h"
 
 #include <fmt/core.h>
 
@@ -15,7 +16,6 @@ namespace {
 
 using Type = CombatEvent::Type;
 
-constexpr int kLastLevel = 81;
 constexpr int kResultsZ = 1500;
 // The battle starts the next task on its first step after a dialogue, when the hero stands where it begins.
 constexpr Seconds kNextDialogueWait{0.1};
@@ -202,7 +202,7 @@ void CombatLayer::combatSucceed() {
         hud_->starTask();
     award_ = creditStoryWin(combatManager_->getTaskManager());
     Node* scene = field_ ? field_->parent() : nullptr;
-    if (combatManager_->getLevelsMap().number() == kLastLevel) {
+    if (combatManager_->getLevelsMap().number() == kLevelCount) {
         recordStoryWin(*combatManager_);
         if (scene)
             addScreen(*scene, kGameEndLayer);

@@ -3,12 +3,12 @@
 #include "app/common/GuideHost.h"
 #include "app/common/Screens.h"
 #include "app/layers/battle/CombatUiCallback.h"
-#include "app/layers/battle/hud/BottomCorners.h"
-#include "app/layers/battle/hud/CorpsRow.h"
-#include "app/layers/battle/hud/GeneralStrike.h"
-#include "app/layers/battle/hud/HudControls.h"
-#include "app/layers/battle/hud/HudReadouts.h"
-#include "app/layers/battle/hud/SkillsAndPotion.h"
+#include "app/layers/battle/BottomCorners.h"
+#include "app/layers/battle/CorpsRow.h"
+#include "app/layers/battle/GeneralStrike.h"
+#include "app/layers/battle/HudControls.h"
+#include "app/layers/battle/HudReadouts.h"
+#include "app/layers/battle/SkillsAndPotion.h"
 
 namespace tarnvale {
 

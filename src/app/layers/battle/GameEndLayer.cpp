@@ -39,7 +39,7 @@ void GameEndLayer::addText() {
     for (int page = 1; page <= kPages; ++page) {
         const auto text = window_->add<Layout>(fmt::format("resources/csb/gameEndText{}.csb", page));
         text->setPosition(start);
-        textList_.push_back(text);
+        textList_.emplace_back(text);
     }
     move();
 }

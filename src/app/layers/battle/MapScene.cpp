@@ -292,16 +292,16 @@ void MapScene::changeGate(const CombatEvent& event) {
     seeBar(side, percent);
     const int stage = percent <= kDamagedBelow ? 2 : 1;
     shake_num_ = 2;
-    shakeScreen(*gates.halves[std::size_t(stage - 1)], side);
-    shakeScreen(*gates.halves[std::size_t(stage + 1)], side);
+    shakeScreen(*gates.halves[std::size_t(stage) - 1], side);
+    shakeScreen(*gates.halves[std::size_t(stage) + 1], side);
     destoryBuild(gates, stage, percent);
-    dropStone(side, *gates.halves[std::size_t(stage - 1)]);
+    dropStone(side, *gates.halves[std::size_t(stage) - 1]);
 }
 
 void MapScene::destoryBuild(Gates& gates, int stage, float) {
     for (int other = 1; other <= 2; ++other) {
-        gates.halves[std::size_t(other - 1)]->setVisible(other == stage);
-        gates.halves[std::size_t(other + 1)]->setVisible(other == stage);
+        gates.halves[std::size_t(other) - 1]->setVisible(other == stage);
+        gates.halves[std::size_t(other) + 1]->setVisible(other == stage);
     }
 }
 

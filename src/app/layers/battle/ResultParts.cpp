@@ -15,7 +15,7 @@ constexpr TextStyle kCountStyle{.fontSize = 25, .color = kBlack};
 
 Handle<Skeleton> placeHero(Node& placeholder, std::string_view animation, int passes, Vec2 offset) {
     placeholder.setVisible(false);
-    const auto hero = placeholder.parent()->addChild(createHero(), placeholder.z());
+    auto hero = placeholder.parent()->addChild(createHero(), placeholder.z());
     hero->setPosition(placeholder.position() + offset);
     hero->setScale(kHeroScale);
     hero->setAnimation(animation);

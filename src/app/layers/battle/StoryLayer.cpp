@@ -25,7 +25,7 @@ float placeOf(float percent) {
 
 } // namespace
 
-StoryLayer::StoryLayer(StoryCue cue) : StoryLayer(cue, linesOf(cue)) {}
+StoryLayer::StoryLayer(const StoryCue& cue) : StoryLayer(cue, linesOf(cue)) {}
 
 StoryLayer::StoryLayer(StoryCue cue, Table<StoryLine> lines)
     : LayerObj(kShade), cue_(std::move(cue)), lines_(std::move(lines)) {}

@@ -16,7 +16,7 @@ public:
     static constexpr float kFastSpeed = 2000;
 
     /// The lines of `GameConfig_Story`.
-    explicit StoryLayer(StoryCue cue = {.taskId = "RW0003"});
+    explicit StoryLayer(const StoryCue& cue = {.taskId = "RW0003"});
     StoryLayer(StoryCue cue, Table<StoryLine> lines);
 
     void ListenEvent(Observer id, const std::any& payload) override;

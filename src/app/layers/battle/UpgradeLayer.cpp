@@ -19,8 +19,9 @@ constexpr std::array<std::string_view, 7> kRows{"levelText", "attackText", "defe
 
 } // namespace
 
-UpgradeLayer::UpgradeLayer(Amount exp, Handle<DCombatManagerNode> battle, bool doubledExp)
-    : LayerObj(kBackdrop), exp_(exp), combatManager_(std::move(battle)), doubledExp_(doubledExp) {}
+// The experience is in the record by now, where the bar reads it.
+UpgradeLayer::UpgradeLayer(Amount /*exp*/, Handle<DCombatManagerNode> battle, bool doubledExp)
+    : LayerObj(kBackdrop), combatManager_(std::move(battle)), doubledExp_(doubledExp) {}
 
 std::string UpgradeLayer::shownValue(std::size_t stat, int value) {
     return stat == kCritRow ? fmt::format("{}%", value / 100.0) : std::to_string(value);

@@ -29,7 +29,6 @@ private:
     void createButton();
     static Figures read();
 
-    Amount exp_;
     Handle<DCombatManagerNode> combatManager_;
     bool doubledExp_;
     Handle<Layout> layout_;

@@ -44,7 +44,7 @@ void payTasks(const TaskPayout& payout, Award& award) {
 void payFirstClear(const FirstCross& first, int multiplier, Award& award) {
     award.gold += first.goldNum;
     if (first.prop.num > 0)
-        award.prop[first.prop.id] += multiplier * first.prop.num;
+        award.prop[first.prop.id] += Amount{multiplier} * first.prop.num;
     award.equip.push_back(first.equipId);
     DCupTaskManager::getInstance().statistics(TaskEvent::LevelFirstCleared, 1, "0");
     addVitality(kFirstClearVitality);
@@ -87,7 +87,7 @@ Award statistics(const StoryVictory& victory, RandomStream& dice) {
             award.silver += record->yuanbao;
         for (const LevelDrop& drop : record->propList)
             if (dice.between(1, 100) < drop.rate && (award.prop.contains(drop.propId) || drop.propMaxNum > 0))
-                award.prop[drop.propId] += m * drop.propMaxNum;
+                award.prop[drop.propId] += Amount{m} * drop.propMaxNum;
     }
 
     grantGems(award.prop);

@@ -64,7 +64,7 @@ void Diary2Layer::onCreate() {
                 newLevels = item->nameText;
         }
         pageLabel(*layout, page);
-        pageList.push_back(layout.get());
+        pageList.emplace_back(layout.get());
         // Page 1 is added last, and lies on top.
         layout->setZ(countPage - page + 1);
         halves_.right->addChild(std::move(layout));

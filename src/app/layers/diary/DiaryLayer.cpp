@@ -86,7 +86,7 @@ void DiaryLayer::onCreate() {
 
     // The page claims touches and lets them through; each entry takes its own.
     listen({.began = claimTouch, .swallow = false});
-    const auto entry = [this](const Handle<Node>& node, std::function<void()> handler) {
+    const auto entry = [this](const Handle<Node>& node, const std::function<void()>& handler) {
         ListenerUtil::addListentrTouchOneByOne(*node, {.began = claimTouch, .ended = [this, handler](const Touch&) {
                                                            if (idle_)
                                                                handler();

@@ -15,7 +15,7 @@ StoryReader::StoryReader(std::string levelsId, const LevelRecord& params, int in
       event(std::move(event)),
       func(func) {}
 
-StoryReader::StoryReader(std::string levelsId, Handle<Node> parent)
+StoryReader::StoryReader(const std::string& levelsId, Handle<Node> parent)
     : StoryReader(levelsId, tables().level(diaryNumberOf(levelsId)), 1, std::move(parent), "begin", 1) {}
 
 void StoryReader::onCreate() {
@@ -33,8 +33,8 @@ void StoryReader::onCreate() {
         for (const Handle<Label>& text : texts)
             text->setVisible(false);
         textList.push_back(std::move(texts));
-        pageListL.push_back(left.get());
-        pageListR.push_back(right.get());
+        pageListL.emplace_back(left.get());
+        pageListR.emplace_back(right.get());
         // The first page lies on top.
         const int z = int(diarys.size() - pageListL.size()) + 1;
         halves_.left->addChild(std::move(left), z);

@@ -16,7 +16,7 @@ public:
     StoryReader(std::string levelsId, const LevelRecord& params, int index, Handle<Node> parent, std::string event = {},
                 int func = 0);
     /// After a victory: the story of the level `levelsId`, whose page opens on `parent`.
-    StoryReader(std::string levelsId, Handle<Node> parent);
+    StoryReader(const std::string& levelsId, Handle<Node> parent);
 
     /// A tap: starts the page's next text if none is being written, or turns the page once all have been started.
     void turnPage();

@@ -17,7 +17,7 @@ std::vector<std::string> linesOf(const std::string& talk) {
     std::vector<std::string> lines;
     for (std::string line : StringObject::ConvertStrToList({talk, kFontSize, kLineWidth})) {
         const std::u32string characters = utf8::decode(line);
-        if (!lines.empty() && !characters.empty() && kStops.find(characters.front()) != kStops.npos) {
+        if (!lines.empty() && !characters.empty() && kStops.find(characters.front()) != std::u32string_view::npos) {
             lines.back() += utf8::encode(characters.substr(0, 1));
             line = utf8::encode(characters.substr(1));
         }

@@ -16,7 +16,7 @@ constexpr float kPictureWidth = 1334;
 Handle<Sprite> appendPage(PageView& pages, int number) {
     const Size screen = visibleSize();
     auto page = create<Panel>(screen);
-    const auto picture = page->add<Sprite>(fmt::format("resources/UI/playMethod/playMethod{}.png", number));
+    auto picture = page->add<Sprite>(fmt::format("resources/UI/playMethod/playMethod{}.png", number));
     picture->setAnchor({0, 0.5f});
     picture->setPosition(screen.at({0, 0.5f}));
     picture->setScale(screen.width / kPictureWidth);

@@ -28,7 +28,7 @@ protected:
     void onExit() override;
 
 private:
-    void growWhileAway(std::int64_t now);
+    void growWhileAway(std::int64_t entered);
     void onTick();
     void place(PlantData& plant);
     void touchPlants(Vec2 point);

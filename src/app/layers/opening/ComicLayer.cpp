@@ -13,7 +13,7 @@ constexpr Vec2 kUpAndDown{0, 20};
 
 /// Has `node` perform `action`, and waits the `duration` that it takes.
 Action perform(const Handle<Node>& node, Seconds duration, Action action) {
-    return act::sequence({act::call([node, action] { node->run(action); }), act::delay(duration)});
+    return act::sequence({act::call([node, action = std::move(action)] { node->run(action); }), act::delay(duration)});
 }
 
 Action sound(std::string_view file) {

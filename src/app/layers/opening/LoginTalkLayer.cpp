@@ -61,7 +61,7 @@ void LoginTalkLayer::ActSix() {
 Handle<Node> LoginTalkLayer::changeAct(const Handle<Node>& ended, std::unique_ptr<Node> next) {
     if (ended)
         ended->removeFromParent();
-    const Handle<Node> started = addChild(std::move(next));
+    Handle<Node> started = addChild(std::move(next));
     started.as<ObserverLayer>()->addObserver(this);
     return started;
 }

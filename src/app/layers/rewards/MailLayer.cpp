@@ -30,7 +30,7 @@ void MailLayer::onCreate() {
     initializeMailList();
     for (const auto& [button, notice] : {std::pair{"firstPay", kFirstPayNotice}, std::pair{"dayDay", kDailyNotice}})
         onTap(panel_->require(button), kButtonPress,
-              [notice] { runningScene().addChild(CommonUtil::confirm3({std::string(notice)})); });
+              [notice = notice] { runningScene().addChild(CommonUtil::confirm3({std::string(notice)})); });
 }
 
 void MailLayer::updateValue() {

@@ -16,8 +16,8 @@ public:
     void reverse();
     /// Draws its speeds and its picture, and sets it flying.
     void start();
-    /// One step of its flight.
-    void calculate(float seconds);
+    /// One step of its flight, `t` seconds long.
+    void calculate(float t);
 
     float horizontalSpeed() const { return speedX_; }
     float verticalSpeed() const { return speedY_; }

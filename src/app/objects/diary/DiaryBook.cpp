@@ -6,7 +6,7 @@ namespace {
 constexpr Size kLeafSize{480, 590};
 
 Handle<Node> addHalfNode(Node& page, Vec2 anchor) {
-    const auto half = page.add<Node>();
+    auto half = page.add<Node>();
     half->setContentSize(kLeafSize);
     half->setAnchor(anchor);
     half->setPosition(screenCentre());

@@ -100,7 +100,7 @@ void LevelsItem::statistics() {
     const auto texts = sweepTexts(award_);
     Seconds delay{};
     for (const auto& [text, gem] : texts) {
-        after(delay, [text, gem] { createEquipAddInfo(text, gem.empty() ? 1 : 2, gem); });
+        after(delay, [text = text, gem = gem] { createEquipAddInfo(text, gem.empty() ? 1 : 2, gem); });
         delay += kTextInterval;
     }
     after(delay, [] { app().saodangflag = true; });

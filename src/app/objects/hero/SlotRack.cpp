@@ -108,7 +108,8 @@ void SlotRack::offer(int slot, TitleBgLayer& frame, const std::string& question,
                      std::function<void()> onShort, bool affirms) {
     const Price price = rules_.price();
     // The money is counted when OK is pressed: what was spent meanwhile elsewhere is not there any more.
-    const auto buy = [this, slot, price, home = Handle(&frame), afterOpening, onShort, affirms] {
+    const auto buy = [this, slot, price, home = Handle(&frame), afterOpening = std::move(afterOpening),
+                      onShort = std::move(onShort), affirms] {
         if (record(slot).off)
             return false;
         if (!player().canAfford(price)) {

@@ -45,7 +45,7 @@ void TaskObject::onCreate() {
     count->setX(rightOf(*track) + kTextGap + count->contentSize().width * count->anchor().x);
     const Amount goal = task_.getTargetNum();
     const Amount done = std::min(task_.getTargetFinishNum(), goal);
-    track->require<ProgressBar>("bar")->setPercent(goal > 0 ? float(done * 100 / goal) : 100);
+    track->require<ProgressBar>("bar")->setPercent(goal > 0 ? float(done) * 100 / float(goal) : 100);
     count->setText(fmt::format("{}/{}", done, goal));
 
     // What it pays, from left to right; what it does not pay takes no room.

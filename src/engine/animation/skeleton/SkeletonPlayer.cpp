@@ -187,7 +187,8 @@ void SkeletonPlayer::notify() {
         if (listener)
             listener(what...);
     };
-    for (std::size_t index = 0; index < notices_.size(); ++index) {
+    // A listener may add notices while they are delivered.
+    for (std::size_t index = 0; index < notices_.size(); ++index) { // NOLINT(modernize-loop-convert)
         Notice notice = std::exchange(notices_[index], {});
         if (notice.event) {
             tell(onEvent_, notice.event->name);

@@ -27,7 +27,7 @@ void LifeBar::setShare(float share) {
 }
 
 Handle<Sprite> LifeBar::addStrip(Color color) {
-    const auto strip = add<Sprite>("battle_bar_fill.png");
+    auto strip = add<Sprite>("battle_bar_fill.png");
     strip->setColor(color);
     strip->setAnchor({0, 0.5f});
     strip->setX(-width_ / 2);

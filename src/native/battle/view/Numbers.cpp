@@ -48,7 +48,7 @@ void Numbers::show(const Cue& cue, const CueRow& row, Vec2 point) {
 }
 
 Handle<BitmapLabel> Numbers::launch(Vec2 point, int drift) {
-    const auto label = add<BitmapLabel>(kFont);
+    auto label = add<BitmapLabel>(kFont);
     label->setPosition(point + kPlaces[launched_++ % std::size(kPlaces)]);
     label->run(act::moveBy(0.7s, kFlight * Vec2(float(drift), 1), Ease::SineOut));
     label->run(act::sequence({act::delay(0.5s), act::fadeOut(0.2s), act::removeSelf()}));

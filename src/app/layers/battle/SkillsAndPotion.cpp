@@ -1,9 +1,9 @@
-#include "app/layers/battle/hud/SkillsAndPotion.h"
+#include "app/layers/battle/SkillsAndPotion.h"
 
 #include "app/common/AppState.h"
 #include "app/common/Purchases.h"
 #include "app/layers/battle/CombatUiLayer.h"
-#include "app/layers/battle/hud/HudButton.h"
+#include "app/layers/battle/HudButton.h"
 #include "app/manager/HeroManager.h"
 #include "native/db/DCupTaskManager.h"
 

@@ -1,4 +1,4 @@
-#include "app/layers/battle/hud/RefillBar.h"
+#include "app/layers/battle/RefillBar.h"
 
 #include "engine/action/Actions.h"
 

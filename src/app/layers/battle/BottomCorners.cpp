@@ -1,4 +1,4 @@
-#include "app/layers/battle/hud/BottomCorners.h"
+#include "app/layers/battle/BottomCorners.h"
 
 #include <algorithm>
 

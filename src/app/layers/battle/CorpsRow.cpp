@@ -1,7 +1,7 @@
-#include "app/layers/battle/hud/CorpsRow.h"
+#include "app/layers/battle/CorpsRow.h"
 
 #include "app/layers/battle/CombatUiLayer.h"
-#include "app/layers/battle/hud/HudButton.h"
+#include "app/layers/battle/HudButton.h"
 #include "native/battle/DCombatManagerNode.h"
 #include "native/db/DCupTaskManager.h"
 

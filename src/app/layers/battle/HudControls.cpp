@@ -1,4 +1,4 @@
-#include "app/layers/battle/hud/HudControls.h"
+#include "app/layers/battle/HudControls.h"
 
 #include "app/layers/battle/CombatUiLayer.h"
 #include "engine/ui/CheckBox.h"

@@ -1,8 +1,8 @@
-#include "app/layers/battle/hud/HudButton.h"
+#include "app/layers/battle/HudButton.h"
 
 namespace tarnvale {
 
-void onHudPress(const Handle<Node>& button, std::function<void()> released, Handle<Node> alsoSwells) {
+void onHudPress(const Handle<Node>& button, std::function<void()> released, const Handle<Node>& alsoSwells) {
     const auto began = [button, alsoSwells](const Touch& touch) {
         if (!button->hits(touch.location) || !button->isShown())
             return false;

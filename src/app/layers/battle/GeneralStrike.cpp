@@ -1,7 +1,7 @@
-#include "app/layers/battle/hud/GeneralStrike.h"
+#include "app/layers/battle/GeneralStrike.h"
 
 #include "app/layers/battle/CombatUiLayer.h"
-#include "app/layers/battle/hud/HudButton.h"
+#include "app/layers/battle/HudButton.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "app/layers/battle/hud/HudReadouts.h"
+#include "app/layers/battle/HudReadouts.h"
 
 #include "app/layers/battle/AngerLayer.h"
 #include "app/layers/battle/ChallengeLayer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/common/Ui.h"
-#include "app/layers/battle/hud/RefillBar.h"
+#include "app/layers/battle/RefillBar.h"
 
 namespace tarnvale {
 
