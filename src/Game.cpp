@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include "app/common/SaveNotice.h"
+#include "app/views/WelcomeScene.h"
 
 namespace tarnvale {
 namespace {
@@ -23,6 +24,7 @@ Game::Game(const Options& options)
                       .platform = options.platform,
                       .version = options.version,
                       .phone = options.phone},
+      simulated_(options.simulation.has_value()),
       content_(options.saveFolder, options.version),
       engine_(engineSettings(options, content_)) {
     start(options.updates);
@@ -52,6 +54,9 @@ void Game::load(const UpdateSettings& updates) {
     }
     // Only now is it certain that no other game is at work in this folder.
     content_.clearStaging();
+    // A stepped game sets up its own state, and would only wait for pictures that it never shows.
+    if (!simulated_)
+        WelcomeScene::prefetch();
     battleTables_.emplace();
     DDbManager::getShareInstance().setLevelUnits(unitsOfLevel);
     app_.emplace(updates);

@@ -41,6 +41,7 @@ private:
     void tellSaveTrouble();
 
     NativeSettings nativeSettings_;
+    bool simulated_;
     InstalledContent content_;
     engine::Engine engine_;
     std::optional<Native> native_;

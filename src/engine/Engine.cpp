@@ -1,7 +1,14 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
+
 namespace engine {
 namespace {
+
+// Pictures are large and come and go with the screens. Left to itself, the allocator raises the size from which it
+// gives memory back to the system to that of the largest block freed so far, and then keeps every picture freed
+// after, in the heap of whichever thread decoded it: the game grew by megabytes with each battle.
+constexpr int kReturnedFrom = 256 * 1024;
 
 std::filesystem::path locateFont(const EngineSettings& settings) {
     if (const auto file = Files::current().find(settings.fontFile))
@@ -20,7 +27,11 @@ Engine::Engine(const EngineSettings& settings)
       font_(locateFont(settings)),
       visibleSize_(chooseVisibleSize()),
       audio_(settings.simulation ? Audio::Mode::Silent : Audio::Mode::Device),
-      director_(visibleSize_) {}
+      director_(visibleSize_) {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kReturnedFrom);
+#endif
+}
 
 Size Engine::chooseVisibleSize() {
     const Size screen = settings_.simulation ? settings_.simulation->screen : window().size();

@@ -42,6 +42,8 @@ void MainLoop::run(const std::function<bool(Seconds)>& step) {
         Renderer& renderer = engine_.draw();
         frameRate_->render(renderer, {});
         renderer.present();
+        if (!std::exchange(presented_, true))
+            log::info("the first frame is up, {:.0f} ms after the engine started", clock.uptime().count() * 1000);
 
         // Not every driver waits for the screen. The margin keeps this from making one that does miss a refresh.
         const Seconds shortestFrame = 0.95s / engine_.window().refreshRate();

@@ -30,6 +30,7 @@ private:
     Engine& engine_;
     bool quit_ = false;
     bool minimised_ = false;
+    bool presented_ = false;
     Vec2 mouse_;
 
     std::unique_ptr<Label> frameRate_;

@@ -1,5 +1,6 @@
 #include "playtest/Session.h"
 
+#include <chrono>
 #include <utility>
 
 namespace playtest {
@@ -43,7 +44,11 @@ void Session::throwIfFailed() const {
 }
 
 void Session::frame() {
+    const auto start = std::chrono::steady_clock::now();
     game_->step(kFrame);
+    const Seconds took = std::chrono::steady_clock::now() - start;
+    frameTimes_.total += took;
+    frameTimes_.longest = std::max(frameTimes_.longest, took);
     throwIfFailed();
 }
 
@@ -63,6 +68,10 @@ bool Session::runUntil(const std::function<bool()>& done, Seconds limit) {
 
 std::vector<std::string> Session::takeSounds() {
     return std::exchange(sounds_, {});
+}
+
+Session::FrameTimes Session::takeFrameTimes() {
+    return std::exchange(frameTimes_, {});
 }
 
 } // namespace playtest

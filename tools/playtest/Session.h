@@ -35,6 +35,13 @@ public:
     /// The sounds played since this was last asked.
     std::vector<std::string> takeSounds();
 
+    /// The wall time that frames took to step, all together and the longest, since this was last asked.
+    struct FrameTimes {
+        engine::Seconds total{};
+        engine::Seconds longest{};
+    };
+    FrameTimes takeFrameTimes();
+
 private:
     void start();
 
@@ -44,6 +51,7 @@ private:
     engine::TemporaryFolder scratch_;
     std::optional<std::string> firstError_;
     std::vector<std::string> sounds_;
+    FrameTimes frameTimes_;
     engine::log::Sink sink_;
     std::optional<tarnvale::Game> game_;
 };

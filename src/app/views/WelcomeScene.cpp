@@ -5,12 +5,22 @@
 #include "app/common/Version.h"
 #include "engine/render/Font.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Log.h"
 #include "native/db/DCupTaskManager.h"
 #include "native/platform/DCommon.h"
 
 namespace tarnvale {
+
+void WelcomeScene::prefetch() {
+    if (!isFirst())
+        return;
+    // The opening's first act, and the camp that it ends in.
+    for (const std::string_view picture : {std::string_view("resources/UI/UI_loginTalk.png"),
+                                           std::string_view("resources/UI/loginTalk_room.png"), kHubBackground})
+        TextureCache::current().prefetch(picture);
+}
 
 void WelcomeScene::onCreate() {
     DCommon::readVersion();

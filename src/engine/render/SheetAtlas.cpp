@@ -41,12 +41,17 @@ SheetAtlas* SheetAtlas::gathering() {
 
 SpriteSheet SheetAtlas::read(std::string_view path) {
     const std::string picture = std::filesystem::path(path).replace_extension(".png").string();
-    std::optional<Image> image;
-    try {
-        image = Image::load(Files::current().locate(picture));
-    } catch (const Error&) {
-        // The sheet alone reports what is wrong with its picture.
-        return readSpriteSheet(path);
+    // A picture that a loading screen has read ahead is not read again.
+    const std::shared_ptr<Texture> loaded = TextureCache::current().find(picture);
+    const Image* image = loaded ? loaded->unsentPixels() : nullptr;
+    std::optional<Image> decoded;
+    if (!image) {
+        try {
+            image = &decoded.emplace(Image::load(Files::current().locate(picture)));
+        } catch (const Error&) {
+            // The sheet alone reports what is wrong with its picture.
+            return readSpriteSheet(path);
+        }
     }
     const auto place = allocate({float(image->width()), float(image->height())}, image->density());
     if (!place)

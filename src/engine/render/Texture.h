@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/render/Image.h"
+#include "engine/system/LiveCount.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -23,9 +25,15 @@ public:
           format_(format),
           pending_(std::move(image)) {}
 
+    /// How many textures exist, in the cache and out of it, the screen's layers among them.
+    static std::size_t liveCount() { return LiveCount<Texture>::now(); }
+
     Size pixelSize() const { return pixelSize_; }
     float density() const { return density_; }
     PixelFormat format() const { return format_; }
+
+    /// The pixels while they have not yet gone to the graphics card: those of a picture that was only loaded ahead.
+    const Image* unsentPixels() const { return pending_ ? &*pending_ : nullptr; }
 
     /// Replaces the pixels that `image` covers when its top left corner is at (`x`, `y`). They reach the graphics card
     /// before the texture is next drawn.
@@ -35,8 +43,7 @@ public:
             return;
         }
         for (int row = 0; row < image.height(); ++row)
-            for (int column = 0; column < image.width(); ++column)
-                pending_->at(x + column, y + row) = image.at(column, row);
+            std::copy_n(&image.at(0, row), image.width(), &pending_->at(x, y + row));
     }
 
 private:
@@ -56,6 +63,7 @@ private:
     };
     std::vector<Paste> pastes_; ///< Made after the pixels went to the graphics card.
     Device device_{nullptr, nullptr};
+    [[no_unique_address]] LiveCount<Texture> census_;
 };
 
 } // namespace engine

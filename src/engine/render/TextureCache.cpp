@@ -26,13 +26,26 @@ TextureCache::TextureCache() = default;
 TextureCache::~TextureCache() = default;
 
 std::shared_ptr<Texture> TextureCache::load(std::string_view path, PixelFormat format) {
-    return store(path, format, [path] { return decodeResource(path); });
+    return store(path, format, [&] { return decoding(path, std::launch::deferred).get(); });
 }
 
 void TextureCache::loadAsync(std::string_view path, Completion done) {
     const auto policy = find(path) ? std::launch::deferred : std::launch::async;
-    requests_.push_back(
-        {std::string(path), defaultFormat_, std::move(done), std::async(policy, decodeResource, std::string(path))});
+    requests_.push_back({std::string(path), defaultFormat_, std::move(done), decoding(path, policy)});
+}
+
+void TextureCache::prefetch(std::string_view path) {
+    if (!find(path) && !prefetched_.contains(path))
+        prefetched_.emplace(path, std::async(std::launch::async, decodeResource, std::string(path)));
+}
+
+std::future<Image> TextureCache::decoding(std::string_view path, std::launch policy) {
+    const auto prefetched = prefetched_.find(path);
+    if (prefetched == prefetched_.end())
+        return std::async(policy, decodeResource, std::string(path));
+    std::future<Image> image = std::move(prefetched->second);
+    prefetched_.erase(prefetched);
+    return image;
 }
 
 std::shared_ptr<Texture> TextureCache::find(std::string_view path) const {
@@ -51,6 +64,7 @@ void TextureCache::deliver(bool wait) {
 }
 
 void TextureCache::removeUnused() {
+    prefetched_.clear();
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/system/Service.h"
 
 #include <functional>
+#include <future>
 #include <list>
 #include <map>
 #include <string>
@@ -27,12 +28,15 @@ public:
     std::shared_ptr<Texture> load(std::string_view path, PixelFormat format);
     /// Decodes off the main loop; `done` is called on it in a later frame, in the order of the requests.
     void loadAsync(std::string_view path, Completion done);
+    /// Starts decoding a picture in the background for a load that is sure to follow, which then waits for it instead
+    /// of decoding it again.
+    void prefetch(std::string_view path);
     /// The texture if it is already loaded.
     std::shared_ptr<Texture> find(std::string_view path) const;
 
     /// Completes the requests that have been decoded; with `wait`, all that were made before this call.
     void deliver(bool wait);
-    /// Forgets every texture that nothing else holds.
+    /// Forgets every texture that nothing else holds, and every prefetched picture that was not asked for.
     void removeUnused();
     std::size_t size() const { return textures_.size(); }
 
@@ -40,10 +44,13 @@ private:
     struct Request;
 
     std::shared_ptr<Texture> store(std::string_view path, PixelFormat format, const std::function<Image()>& decode);
+    /// The prefetched decoding of the picture, or a new one.
+    std::future<Image> decoding(std::string_view path, std::launch policy);
 
     PixelFormat defaultFormat_ = PixelFormat::RGBA8888;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
     std::list<Request> requests_;
+    std::map<std::string, std::future<Image>, std::less<>> prefetched_;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/system/Color.h"
+#include "engine/system/LiveCount.h"
 
 #include <string>
 
@@ -36,6 +37,9 @@ public:
 
     Node();
     virtual ~Node();
+
+    /// How many nodes exist, on the stage or off it, including those removed but not yet destroyed.
+    static std::size_t liveCount() { return LiveCount<Node>::now(); }
 
     // The tree.
 
@@ -248,6 +252,7 @@ private:
     std::vector<std::unique_ptr<TouchListener>> listeners_;
     std::size_t firstListener_ = 0; ///< Those before it are removed, but kept for whoever refers to them.
     std::string name_;
+    [[no_unique_address]] LiveCount<Node> census_;
 };
 
 template <class T, class... Args>

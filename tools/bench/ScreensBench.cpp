@@ -1,0 +1,180 @@
+// The game's screens, played through the playtest driver and drawn offscreen: how long each takes to build, how long
+// the loading screen stays up against its least time, how much memory a run holds at most, and whether trips between
+// the hub and a battle leave anything behind.
+#include "Crowd.h"
+#include "Measures.h"
+#include "app/common/Screens.h"
+#include "app/common/Services.h"
+#include "app/views/LoadingScene.h"
+#include "engine/render/Texture.h"
+#include "playtest/Commands.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+using namespace tarnvale;
+using playtest::Session;
+
+constexpr engine::Seconds kLeastLoadingTime = LoadingParams{}.time;
+constexpr int kRoundTrips = 50;
+
+/// What `open` can open but the game never shows: single assets, the early prototype, battles without controls.
+const std::set<std::string, std::less<>> kNotPages{"Layout",       "Particles",  "Skeleton",      "GameMainLayer",
+                                                   "ChapterScene", "Transition", "BattlePreview", "DuelPreview"};
+
+Game::Options simulated() {
+    return {.simulation = engine::Simulation{}};
+}
+
+void run(Session& session, const std::string& script) {
+    std::istringstream lines(script);
+    std::ostringstream errors;
+    if (!playtest::runScript(session, lines, "bench", errors))
+        throw engine::Error("{}", errors.str());
+}
+
+/// Draws the frame and waits until the picture is finished, as showing it would.
+void draw(Game& game) {
+    engine::Renderer& renderer = game.engine().draw();
+    renderer.present();
+    const SDL_Rect corner{0, 0, 1, 1};
+    engine::Color pixel;
+    SDL_RenderReadPixels(game.engine().window().device(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
+std::vector<std::string> pages() {
+    std::ostringstream names;
+    Session session(simulated(), names);
+    run(session, "screens");
+    std::vector<std::string> found;
+    std::istringstream lines(names.str());
+    for (std::string name; std::getline(lines, name);)
+        if (!kNotPages.contains(name))
+            found.push_back(name);
+    return found;
+}
+
+/// Opens a page as the game would, over the hub of a player who has finished the guide, and draws it. Of the frames
+/// that its opener runs to get there (playing a battle to its end, say), only the longest counts.
+double buildMilliseconds(const std::string& page) {
+    std::ostringstream output;
+    Session session(simulated(), output);
+    run(session, "player 阿斗");
+    draw(session.game());
+    session.takeFrameTimes();
+
+    const bench::Stopwatch watch;
+    run(session, "open " + page);
+    draw(session.game());
+    const engine::Seconds total = watch.elapsed();
+    const Session::FrameTimes frames = session.takeFrameTimes();
+    return (total - (frames.total - frames.longest)).count() * 1000;
+}
+
+void everyPageAndACrowd(benchmark::State& state) {
+    bench::resetPeak();
+    std::vector<std::pair<double, std::string>> builds;
+    for (auto _ : state)
+        for (const std::string& page : pages())
+            builds.emplace_back(buildMilliseconds(page), page);
+    std::ranges::sort(builds, std::greater{});
+    for (const auto& [milliseconds, page] : builds)
+        std::cout << fmt::format("{:>8.1f} ms  {}\n", milliseconds, page);
+    state.counters["pages"] = double(builds.size());
+    state.counters["slowest_page_ms"] = builds.front().first;
+    state.counters["peak_after_pages_MiB"] = bench::peakResidentMiB();
+
+    std::ostringstream output;
+    Session session(simulated(), output);
+    bench::Crowd crowd([&] { session.frame(); });
+    for (int frame = 0; frame < 600; ++frame) {
+        crowd.tend();
+        session.frame();
+        draw(session.game());
+    }
+    state.counters["crowd_units"] = crowd.units();
+    state.counters["peak_MiB"] = bench::peakResidentMiB();
+}
+BENCHMARK(everyPageAndACrowd)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+bool loading() {
+    const auto children = runningScene().children();
+    return std::ranges::any_of(children, [](Node* view) { return dynamic_cast<LoadingScene*>(view); });
+}
+
+/// How long the loading screen stays up past its least time, with the game stepped and drawn in real time.
+double loadingOverrun(Session& session, const std::function<void()>& leave) {
+    Game& game = session.game();
+    leave();
+    const bench::Stopwatch watch;
+    engine::Seconds previous{};
+    do {
+        const engine::Seconds now = watch.elapsed();
+        game.step(now - std::exchange(previous, now));
+        session.throwIfFailed();
+        draw(game);
+
+        if (now > 10 * kLeastLoadingTime)
+            throw engine::Error("the loading screen does not end");
+    } while (loading());
+    return (watch.elapsed() - kLeastLoadingTime).count() * 1000;
+}
+
+void loadingScenes(benchmark::State& state) {
+    for (auto _ : state) {
+        std::ostringstream output;
+        Session session(simulated(), output);
+        run(session, "player 阿斗");
+        double toBattle = 0, toHub = 0;
+        for (const int level : {1, 20, 40, 60, 81}) {
+            toBattle = std::max(toBattle, loadingOverrun(session, [level] { goToBattle(level, 1, false); }));
+            toHub = std::max(toHub, loadingOverrun(session, goToHub));
+        }
+        state.counters["to_a_battle_over_ms"] = toBattle;
+        state.counters["to_the_hub_over_ms"] = toHub;
+        state.counters["to_the_duel_over_ms"] = loadingOverrun(session, goToDuel);
+    }
+    state.counters["least_time_ms"] = kLeastLoadingTime.count() * 1000;
+}
+BENCHMARK(loadingScenes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+struct Census {
+    std::size_t nodes = engine::Node::liveCount();
+    std::size_t textures = engine::Texture::liveCount();
+    std::size_t timers = engine::Scheduler::current().size();
+    double resident = bench::residentMiB();
+};
+
+void hubAndBattleRoundTrips(benchmark::State& state) {
+    for (auto _ : state) {
+        std::ostringstream output;
+        Session session(simulated(), output);
+        run(session, "player 阿斗");
+        std::vector<Census> counts;
+        for (int trip = 0; trip < kRoundTrips; ++trip) {
+            run(session, fmt::format("open CombatScene {}\nwait 1", 1 + trip % 10));
+            draw(session.game());
+            run(session, "open GameMainScene\nwait 1");
+            draw(session.game());
+            counts.emplace_back();
+        }
+        const Census& first = counts.front();
+        const Census& last = counts.back();
+        state.counters["nodes_first"] = double(first.nodes);
+        state.counters["nodes_last"] = double(last.nodes);
+        state.counters["textures_first"] = double(first.textures);
+        state.counters["textures_last"] = double(last.textures);
+        state.counters["timers_first"] = double(first.timers);
+        state.counters["timers_last"] = double(last.timers);
+        state.counters["resident_first_MiB"] = first.resident;
+        state.counters["resident_last_MiB"] = last.resident;
+    }
+}
+BENCHMARK(hubAndBattleRoundTrips)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
