@@ -84,5 +84,33 @@ TEST(DiaryPages, AStoryThatCannotBeShownIsRefusedWithItsPage) {
     EXPECT_EQ(report.problems.size(), cases.size());
 }
 
+TEST(DiaryPages, AStagingThatNamesWhatIsNotThereIsRefusedWithItsPage) {
+    Bakery bakery(bookSources());
+    bakery.write("figures/cast/mouse.json", R"({"ids": ["GW001"], "animations": {"wait": {"keys": [[0, {}]]},
+                                                "walk": {"keys": [[0, {}]]}, "face.happy": {"keys": [[0, {}]]}}})");
+    const auto staged = [](std::string_view key, std::string_view picture) {
+        return fmt::format(
+            R"({{"pages": [{{"key": "{}", "texts": ["好"], "picture": {{"field": 1, "cast": ["GW001"], {}}}}}]}})", key,
+            picture);
+    };
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {staged("GKA001_1", R"("stage": [{"who": "GW002", "x": 0.5}])"), "stages \"GW002\", who is not in its cast"},
+        {staged("GKA002_1", R"("stage": [{"who": "GW001", "pose": "fly"}])"),
+         "GW001 has no pose \"fly\"; it has wait, walk"},
+        {staged("GKA003_1", R"("stage": [{"who": "GW001", "pose": "face.happy"}])"), "has no pose \"face.happy\""},
+        {staged("GKA004_1", R"("stage": [{"who": "GW001", "face": "sad"}])"), "GW001 has no face \"sad\""},
+        {staged("GKA005_1", R"("stage": [{"who": "GW001", "facing": "up"}])"), "faces \"up\""},
+        {staged("GKA006_1", R"("stage": [{"who": "GW001", "x": 3}])"), "\"x\" is 3"},
+        {staged("GKA007_1", R"("stage": [{"who": "GW001", "pos": 1}])"), "has no \"pos\""},
+        {staged("GKA008_1", R"("props": [{"prop": "spaceship"}])"), "the prop \"spaceship\"; there are arrows"},
+    };
+    for (std::size_t index = 0; index < cases.size(); ++index)
+        bakery.write(fmt::format("tables/diary/bad{}.json", index), cases[index].first);
+    const Report report = bakery.bake();
+    for (std::size_t index = 0; index < cases.size(); ++index)
+        EXPECT_THAT(report.problems, Contains(AllOf(StartsWith(fmt::format("tables/diary/bad{}.json", index)),
+                                                    HasSubstr(cases[index].second))));
+}
+
 } // namespace
 } // namespace bake
