@@ -44,6 +44,17 @@ std::vector<std::string> labels(const engine::Json& layout) {
     return names;
 }
 
+/// Bakes each chapter as a table of its own, and expects the problem that names it.
+Report expectEachRefused(Bakery& bakery, const std::vector<std::pair<std::string, std::string>>& cases) {
+    for (std::size_t index = 0; index < cases.size(); ++index)
+        bakery.write(fmt::format("tables/diary/bad{}.json", index), cases[index].first);
+    const Report report = bakery.bake();
+    for (std::size_t index = 0; index < cases.size(); ++index)
+        EXPECT_THAT(report.problems, Contains(AllOf(StartsWith(fmt::format("tables/diary/bad{}.json", index)),
+                                                    HasSubstr(cases[index].second))));
+    return report;
+}
+
 TEST(DiaryPages, FourTextsGoLeftAndTheRestUnderThePicture) {
     Bakery bakery(bookSources());
     bakery.write("tables/diary/chapter1.json", chapter("GKA002_2", {"竹林深处有一块焦地。", "它扭头就跑。",
@@ -75,12 +86,7 @@ TEST(DiaryPages, AStoryThatCannotBeShownIsRefusedWithItsPage) {
         {chapter("GKA005_1", std::vector<std::string>(4, tooLong)), "too long for one leaf"},
         {chapter("GKA006_1", std::vector<std::string>(9, "好")), "more than 8 texts"},
     };
-    for (std::size_t index = 0; index < cases.size(); ++index)
-        bakery.write(fmt::format("tables/diary/bad{}.json", index), cases[index].first);
-    const Report report = bakery.bake();
-    for (std::size_t index = 0; index < cases.size(); ++index)
-        EXPECT_THAT(report.problems, Contains(AllOf(StartsWith(fmt::format("tables/diary/bad{}.json", index)),
-                                                    HasSubstr(cases[index].second))));
+    const Report report = expectEachRefused(bakery, cases);
     EXPECT_EQ(report.problems.size(), cases.size());
 }
 
@@ -104,12 +110,7 @@ TEST(DiaryPages, AStagingThatNamesWhatIsNotThereIsRefusedWithItsPage) {
         {staged("GKA007_1", R"("stage": [{"who": "GW001", "pos": 1}])"), "has no \"pos\""},
         {staged("GKA008_1", R"("props": [{"prop": "spaceship"}])"), "the prop \"spaceship\"; there are arrows"},
     };
-    for (std::size_t index = 0; index < cases.size(); ++index)
-        bakery.write(fmt::format("tables/diary/bad{}.json", index), cases[index].first);
-    const Report report = bakery.bake();
-    for (std::size_t index = 0; index < cases.size(); ++index)
-        EXPECT_THAT(report.problems, Contains(AllOf(StartsWith(fmt::format("tables/diary/bad{}.json", index)),
-                                                    HasSubstr(cases[index].second))));
+    expectEachRefused(bakery, cases);
 }
 
 } // namespace
