@@ -43,7 +43,7 @@ add_bake_module(particles PUBLIC bake_core PRIVATE bake_schema)
 add_bake_module(tables PUBLIC bake_svg)
 add_bake_module(layouts PUBLIC bake_svg PRIVATE bake_schema bake_fonts)
 add_bake_module(figures PUBLIC bake_svg engine_skeleton PRIVATE bake_schema)
-add_bake_module(diary PUBLIC bake_svg PRIVATE bake_layouts bake_schema)
+add_bake_module(diary PUBLIC bake_svg PRIVATE bake_figures bake_layouts bake_schema)
 
 add_module(bake_rehearsal bake/rehearsal PUBLIC bake_figures PRIVATE bake_contact)
 add_module(bake_steps bake/steps PUBLIC

@@ -44,6 +44,17 @@ std::vector<std::string> labels(const engine::Json& layout) {
     return names;
 }
 
+/// Bakes each chapter as a table of its own, and expects the problem that names it.
+Report expectEachRefused(Bakery& bakery, const std::vector<std::pair<std::string, std::string>>& cases) {
+    for (std::size_t index = 0; index < cases.size(); ++index)
+        bakery.write(fmt::format("tables/diary/bad{}.json", index), cases[index].first);
+    const Report report = bakery.bake();
+    for (std::size_t index = 0; index < cases.size(); ++index)
+        EXPECT_THAT(report.problems, Contains(AllOf(StartsWith(fmt::format("tables/diary/bad{}.json", index)),
+                                                    HasSubstr(cases[index].second))));
+    return report;
+}
+
 TEST(DiaryPages, FourTextsGoLeftAndTheRestUnderThePicture) {
     Bakery bakery(bookSources());
     bakery.write("tables/diary/chapter1.json", chapter("GKA002_2", {"竹林深处有一块焦地。", "它扭头就跑。",
@@ -74,20 +85,32 @@ TEST(DiaryPages, AStoryThatCannotBeShownIsRefusedWithItsPage) {
         {chapter("GKA004_1", {"好"}, 1, R"(["GW999"])"), "casts \"GW999\", whom no figure plays"},
         {chapter("GKA005_1", std::vector<std::string>(4, tooLong)), "too long for one leaf"},
         {chapter("GKA006_1", std::vector<std::string>(9, "好")), "more than 8 texts"},
-        {R"({"pages": [{"key": "GKA007_1", "texts": ["好"],
-            "picture": {"field": 1, "cast": ["hero"], "stage": [{"at": 0.3}, {"at": 0.7}]}}]})",
-         "GKA007_1 stages 2 figures for a cast of 1"},
-        {R"({"pages": [{"key": "GKA008_1", "texts": ["好"],
-            "picture": {"field": 1, "cast": ["hero"], "stage": [{"at": 0.3, "facing": "up"}]}}]})",
-         "faces left or right"},
     };
-    for (std::size_t index = 0; index < cases.size(); ++index)
-        bakery.write(fmt::format("tables/diary/bad{}.json", index), cases[index].first);
-    const Report report = bakery.bake();
-    for (std::size_t index = 0; index < cases.size(); ++index)
-        EXPECT_THAT(report.problems, Contains(AllOf(StartsWith(fmt::format("tables/diary/bad{}.json", index)),
-                                                    HasSubstr(cases[index].second))));
+    const Report report = expectEachRefused(bakery, cases);
     EXPECT_EQ(report.problems.size(), cases.size());
+}
+
+TEST(DiaryPages, AStagingThatNamesWhatIsNotThereIsRefusedWithItsPage) {
+    Bakery bakery(bookSources());
+    bakery.write("figures/cast/mouse.json", R"({"ids": ["GW001"], "animations": {"wait": {"keys": [[0, {}]]},
+                                                "walk": {"keys": [[0, {}]]}, "face.happy": {"keys": [[0, {}]]}}})");
+    const auto staged = [](std::string_view key, std::string_view picture) {
+        return fmt::format(
+            R"({{"pages": [{{"key": "{}", "texts": ["好"], "picture": {{"field": 1, "cast": ["GW001"], {}}}}}]}})", key,
+            picture);
+    };
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {staged("GKA001_1", R"("stage": [{"who": "GW002", "x": 0.5}])"), "stages \"GW002\", who is not in its cast"},
+        {staged("GKA002_1", R"("stage": [{"who": "GW001", "pose": "fly"}])"),
+         "GW001 has no pose \"fly\"; it has wait, walk"},
+        {staged("GKA003_1", R"("stage": [{"who": "GW001", "pose": "face.happy"}])"), "has no pose \"face.happy\""},
+        {staged("GKA004_1", R"("stage": [{"who": "GW001", "face": "sad"}])"), "GW001 has no face \"sad\""},
+        {staged("GKA005_1", R"("stage": [{"who": "GW001", "facing": "up"}])"), "faces \"up\""},
+        {staged("GKA006_1", R"("stage": [{"who": "GW001", "x": 3}])"), "\"x\" is 3"},
+        {staged("GKA007_1", R"("stage": [{"who": "GW001", "pos": 1}])"), "has no \"pos\""},
+        {staged("GKA008_1", R"("props": [{"prop": "spaceship"}])"), "the prop \"spaceship\"; there are arrows"},
+    };
+    expectEachRefused(bakery, cases);
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "bake/diary/Diary.h"
 
 #include "CodeDigest.h"
+#include "bake/figures/Description.h"
 #include "bake/layouts/LayoutChecker.h"
 #include "bake/layouts/LayoutExpander.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
-#include <numeric>
 #include <regex>
 
 namespace bake {
@@ -47,16 +47,29 @@ constexpr float kStageWidth = 400;
 constexpr float kStageHeight = 360;
 constexpr float kStageFeetY = 340;
 
-/// Where one of the cast stands in a staged picture, which way it faces and what it is doing.
-struct Place {
-    /// Across the picture, from 0 at its left edge to 1 at its right.
-    float at = 0.5f;
-    bool facesLeft = false;
-    /// 0 at the front; 1 a step further off, smaller and higher up.
-    float depth = 0;
-    std::string animation = "wait";
-    double time = 0;
+/// A figure as the picture shows it: its feet at `x` of the width, `back` (0 to 1) further off, `up` of the height
+/// above the ground, facing right unless `left`, in a frame of one of its animations.
+struct Placing {
+    std::string who;
+    float x = 0.5f;
+    float back = 0;
+    float up = 0;
+    float size = 1;
+    bool left = false;
+    std::string pose = "wait";
+    float time = 0;
     std::string face;
+};
+
+/// A thing that the baker draws itself, centred at (`x`, `y`) of the picture, `size` of its height tall.
+struct Prop {
+    std::string name;
+    float x = 0.5f;
+    float y = 0.5f;
+    float size = 0.2f;
+    float turn = 0;
+    bool flip = false;
+    bool front = false;
 };
 
 struct Page {
@@ -65,23 +78,62 @@ struct Page {
     int field = 1;
     std::vector<std::string> cast;
     std::string moment;
-    /// One for each of the cast, or none for the plain line-up.
-    std::vector<Place> stage;
+    std::vector<Placing> stage;
+    std::vector<Prop> props;
 };
 
-Place readPlace(const std::string& key, const Json& row) {
+const std::map<std::string, std::string>& propDrawings();
+
+float fraction(const Json& object, const char* name, float fallback, float low, float high, const std::string& key) {
+    const float value = object.value(name, fallback);
+    if (!(value >= low && value <= high))
+        throw engine::Error("{}: \"{}\" is {}, not within {} and {}", key, name, value, low, high);
+    return value;
+}
+
+void checkKeys(const Json& object, std::initializer_list<std::string_view> known, const std::string& key) {
+    if (!object.is_object())
+        throw engine::Error("{}: a staging entry is an object: {}", key, object.dump());
+    for (const auto& [name, value] : object.items())
+        if (std::find(known.begin(), known.end(), name) == known.end())
+            throw engine::Error("{}: a staging entry has no \"{}\"", key, name);
+}
+
+Placing readPlacing(const Json& row, const Page& page) {
+    checkKeys(row, {"who", "x", "back", "up", "size", "facing", "pose", "time", "face"}, page.key);
+    Placing placing{.who = row.at("who")};
+    if (std::find(page.cast.begin(), page.cast.end(), placing.who) == page.cast.end())
+        throw engine::Error("{} stages \"{}\", who is not in its cast", page.key, placing.who);
+    placing.x = fraction(row, "x", 0.5f, -0.2f, 1.2f, page.key);
+    placing.back = fraction(row, "back", 0, 0, 1, page.key);
+    placing.up = fraction(row, "up", 0, -0.3f, 1, page.key);
+    placing.size = fraction(row, "size", 1, 0.2f, 2, page.key);
     const std::string facing = row.value("facing", "right");
-    const Place place{.at = row.at("at"),
-                      .facesLeft = facing == "left",
-                      .depth = row.value("depth", 0.0f),
-                      .animation = row.value("anim", "wait"),
-                      .time = row.value("time", 0.0),
-                      .face = row.value("face", "")};
     if (facing != "left" && facing != "right")
-        throw engine::Error("{} has a figure facing \"{}\"; it faces left or right", key, facing);
-    if (place.at < 0 || place.at > 1 || place.depth < 0 || place.depth > 1)
-        throw engine::Error("{} stands a figure outside its picture", key);
-    return place;
+        throw engine::Error("{}: \"{}\" faces \"{}\", not \"left\" or \"right\"", page.key, placing.who, facing);
+    placing.left = facing == "left";
+    placing.pose = row.value("pose", placing.pose);
+    placing.time = fraction(row, "time", 0, 0, 10, page.key);
+    placing.face = row.value("face", "");
+    return placing;
+}
+
+Prop readProp(const Json& row, const std::string& key) {
+    checkKeys(row, {"prop", "x", "y", "size", "turn", "flip", "front"}, key);
+    Prop prop{.name = row.at("prop")};
+    if (!propDrawings().contains(prop.name)) {
+        std::string known;
+        for (const auto& [name, drawing] : propDrawings())
+            known += (known.empty() ? "" : ", ") + name;
+        throw engine::Error("{} asks for the prop \"{}\"; there are {}", key, prop.name, known);
+    }
+    prop.x = fraction(row, "x", 0.5f, -0.2f, 1.2f, key);
+    prop.y = fraction(row, "y", 0.5f, -0.2f, 1.2f, key);
+    prop.size = fraction(row, "size", 0.2f, 0.03f, 1.5f, key);
+    prop.turn = fraction(row, "turn", 0, -360, 360, key);
+    prop.flip = row.value("flip", false);
+    prop.front = row.value("front", false);
+    return prop;
 }
 
 /// The level or ending that a page belongs to, and the number of its page there: "GKA002_2" is page 2 of "GKA002",
@@ -115,10 +167,10 @@ std::vector<Page> readPages(const Json& table) {
         for (const Json& member : picture.at("cast"))
             page.cast.push_back(member);
         page.moment = picture.value("moment", "");
-        for (const Json& place : picture.value("stage", Json::array()))
-            page.stage.push_back(readPlace(page.key, place));
-        if (!page.stage.empty() && page.stage.size() != page.cast.size())
-            throw engine::Error("{} stages {} figures for a cast of {}", page.key, page.stage.size(), page.cast.size());
+        for (const Json& placing : picture.value("stage", Json::array()))
+            page.stage.push_back(readPlacing(placing, page));
+        for (const Json& prop : picture.value("props", Json::array()))
+            page.props.push_back(readProp(prop, page.key));
         pages.push_back(std::move(page));
     }
     return pages;
@@ -298,68 +350,190 @@ std::pair<std::string, std::string> scenery(const Sources& sources, int field) {
     throw engine::Error("there is no scenery for battlefield {}", field);
 }
 
+// The props, each drawn in a box of 100 by 100 about its middle, in the warm outline of the figures.
+const std::map<std::string, std::string>& propDrawings() {
+    static const std::map<std::string, std::string>
+        drawings{
+            {"phone",
+             R"d(<rect x="30" y="8" width="40" height="84" rx="8" fill="#23252b"/><rect x="35" y="16" width="30" height="64" rx="3" fill="#3a4048"/>)d"},
+            {"phone-lit",
+             R"d(<circle cx="50" cy="50" r="46" fill="#fff3b0" opacity=".35" stroke="none"/><rect x="30" y="8" width="40" height="84" rx="8" fill="#23252b"/><rect x="35" y="16" width="30" height="64" rx="3" fill="#bfe8ff"/><path d="M40 56h20v8H40z" fill="#5fcf6a" stroke-width="2"/>)d"},
+            {"letter",
+             R"d(<path d="M14 26h72v50H14z" fill="#f5ebd2"/><path d="M14 26l36 28 36-28" fill="none"/><circle cx="50" cy="54" r="7" fill="#c8372d"/>)d"},
+            {"scroll",
+             R"d(<path d="M22 14h56v72H22z" fill="#f5ebd2"/><rect x="16" y="8" width="68" height="10" rx="5" fill="#8a5a2b"/><rect x="16" y="82" width="68" height="10" rx="5" fill="#8a5a2b"/><path d="M34 32h32M34 46h32M34 60h24" stroke-width="4" opacity=".7"/>)d"},
+            {"smoke",
+             R"d(<path d="M50 96c-14-12 10-22-4-36s12-24-2-38c12 8 14 20 6 30s14 18 4 44z" fill="#9a968e" opacity=".7" stroke-width="3"/><circle cx="38" cy="24" r="12" fill="#b8b2a6" opacity=".6" stroke-width="3"/><circle cx="60" cy="12" r="9" fill="#c8c2b6" opacity=".5" stroke-width="3"/>)d"},
+            {"fire",
+             R"d(<path d="M50 6c6 18 30 30 26 56-3 20-16 32-26 32S26 82 24 62c-2-16 10-22 10-36 8 8 8 16 12 20 4-14 0-26 4-40z" fill="#f0762a"/><path d="M50 44c4 10 14 16 12 30-2 10-8 14-12 14s-12-6-12-16c0-8 8-12 12-28z" fill="#ffd34a" stroke-width="3"/><path d="M22 92l56-8M26 84l50 10" stroke="#6b4020" stroke-width="8"/>)d"},
+            {"peach-branch",
+             R"d(<path d="M4 70C30 60 52 44 96 20" fill="none" stroke="#5a3a22" stroke-width="7"/><path d="M40 52l10 16" fill="none" stroke-width="5"/><g fill="#f7a8c0" stroke-width="3"><circle cx="26" cy="58" r="9"/><circle cx="52" cy="38" r="10"/><circle cx="74" cy="30" r="8"/><circle cx="50" cy="70" r="8"/><circle cx="88" cy="14" r="7"/></g><g fill="#ffe7a0" stroke="none"><circle cx="26" cy="58" r="3"/><circle cx="52" cy="38" r="3"/><circle cx="74" cy="30" r="3"/></g>)d"},
+            {"plum-branch",
+             R"d(<path d="M10 96C20 70 40 60 46 34S70 12 90 6" fill="none" stroke="#3e2a1c" stroke-width="7"/><g fill="#d8283a" stroke-width="3"><circle cx="30" cy="70" r="8"/><circle cx="46" cy="40" r="9"/><circle cx="68" cy="18" r="8"/><circle cx="58" cy="48" r="6"/></g>)d"},
+            {"rain",
+             R"d(<g stroke="#6f8fae" stroke-width="3" opacity=".75"><path d="M10 0l-8 24M34 6l-8 24M60 0l-8 24M86 8l-8 24M20 36l-8 24M46 42l-8 24M74 36l-8 24M98 44l-8 24M8 72l-8 24M34 76l-8 24M60 70l-8 24M86 78l-8 24"/></g>)d"},
+            {"snow",
+             R"d(<g fill="#ffffff" stroke="#8fa3b8" stroke-width="2"><circle cx="10" cy="12" r="4"/><circle cx="40" cy="6" r="3"/><circle cx="70" cy="18" r="4"/><circle cx="92" cy="8" r="3"/><circle cx="24" cy="44" r="3"/><circle cx="56" cy="38" r="4"/><circle cx="84" cy="50" r="3"/><circle cx="12" cy="76" r="4"/><circle cx="44" cy="70" r="3"/><circle cx="72" cy="84" r="4"/><circle cx="94" cy="92" r="3"/></g>)d"},
+            {"boat",
+             R"d(<path d="M4 58h92c-6 18-20 26-46 26S10 76 4 58z" fill="#8a5a2b"/><path d="M48 58V8" stroke-width="5"/><path d="M52 12c20 10 28 26 30 40H52z" fill="#e9dcc0"/><path d="M10 92c14-6 26 6 40 0s26 6 40 0" fill="none" stroke="#4f7fa3" stroke-width="4"/>)d"},
+            {"sparks",
+             R"d(<g fill="#ffd34a" stroke="#c8372d" stroke-width="3"><path d="M50 10l6 30 30-6-26 16 14 28-24-22-24 22 14-28-26-16 30 6z"/></g><g fill="#fff2a0" stroke="#d9702e" stroke-width="2"><circle cx="14" cy="20" r="5"/><circle cx="86" cy="76" r="5"/><circle cx="82" cy="16" r="4"/></g>)d"},
+            {"lightning", R"d(<path d="M58 0L26 52h22L34 100l42-60H52L70 0z" fill="#fff27a" stroke="#c8952d"/>)d"},
+            {"banner",
+             R"d(<path d="M20 100V4" stroke="#5a3a22" stroke-width="6"/><path d="M22 8h60l-10 18 10 18H22z" fill="#c8372d"/><circle cx="46" cy="26" r="8" fill="none" stroke="#f0c23c" stroke-width="4"/>)d"},
+            {"bomb",
+             R"d(<circle cx="46" cy="58" r="30" fill="#2c2a30"/><path d="M62 34l10-12" stroke-width="6"/><path d="M72 22c6-10 16-8 20-16" fill="none" stroke="#8a5a2b" stroke-width="4"/><circle cx="90" cy="8" r="6" fill="#ffd34a" stroke="#f0762a" stroke-width="3"/><circle cx="36" cy="48" r="7" fill="#6b6f7a" stroke="none"/>)d"},
+            {"arrows",
+             R"d(<g stroke-width="4"><path d="M4 30l80 10M10 56l80 4M2 80l80-6"/></g><g fill="#c8c2b6" stroke-width="3"><path d="M84 40l12-6-8 14zM90 60l10-6-2 12zM82 74l10-10 2 12z"/></g><g fill="#f5ebd2" stroke-width="2"><path d="M4 30l6-8 4 10zM10 56l4-8 6 8zM2 80l6-8 4 8z"/></g>)d"},
+            {"moon",
+             R"d(<circle cx="50" cy="50" r="44" fill="#fff6d8" opacity=".35" stroke="none"/><circle cx="50" cy="50" r="32" fill="#fff3c4" stroke="#c8a860" stroke-width="3"/>)d"},
+            {"cable",
+             R"d(<path d="M8 80c20-40 40 10 56-20S84 20 92 14" fill="none" stroke="#ffffff" stroke-width="12"/><path d="M8 80c20-40 40 10 56-20S84 20 92 14" fill="none" stroke="#d8d8d8" stroke-width="4"/><rect x="84" y="2" width="14" height="20" rx="3" fill="#f0f0f0" stroke-width="4"/>)d"},
+            {"power-strip",
+             R"d(<circle cx="50" cy="50" r="48" fill="#fff3b0" opacity=".3" stroke="none"/><rect x="4" y="36" width="92" height="28" rx="8" fill="#f5f1e6"/><g fill="#7fd1ff" stroke-width="2"><circle cx="14" cy="50" r="4"/><circle cx="23" cy="50" r="4"/><circle cx="32" cy="50" r="4"/><circle cx="41" cy="50" r="4"/><circle cx="50" cy="50" r="4"/><circle cx="59" cy="50" r="4"/><circle cx="68" cy="50" r="4"/><circle cx="77" cy="50" r="4"/><circle cx="86" cy="50" r="4"/></g>)d"},
+            {"jar",
+             R"d(<path d="M34 14h32v10c18 8 24 24 20 44-4 18-16 26-36 26S18 86 14 68c-4-20 2-36 20-44z" fill="#9a5a2e"/><rect x="30" y="6" width="40" height="12" rx="4" fill="#c8372d"/><path d="M36 50h28v16H36z" fill="#f5ebd2" stroke-width="3"/>)d"},
+            {"bun",
+             R"d(<path d="M10 70c0-30 18-46 40-46s40 16 40 46z" fill="#fbf3e2"/><path d="M34 34c8 6 24 6 32 0M50 24v12" fill="none" stroke-width="3"/><path d="M10 70h80" stroke-width="5"/>)d"},
+            {"ball",
+             R"d(<circle cx="50" cy="42" r="30" fill="#d8283a"/><path d="M22 32c18 10 38 10 56 0M22 52c18-10 38-10 56 0M50 12v60" fill="none" stroke="#f0c23c" stroke-width="4"/><path d="M50 72v24M42 96h16" stroke="#d8283a" stroke-width="5"/>)d"},
+            {"bowl",
+             R"d(<path d="M8 40h84c-2 26-18 40-42 40S10 66 8 40z" fill="#e8ecef"/><path d="M22 50c10 4 46 4 56 0" fill="none" stroke="#3f66a8" stroke-width="4"/><path d="M38 80h24v8H38z" fill="#e8ecef" stroke-width="4"/>)d"},
+            {"mirror",
+             R"d(<circle cx="50" cy="44" r="36" fill="#b0894a"/><circle cx="50" cy="44" r="27" fill="#e8f0ea" stroke="#8a6a30" stroke-width="4"/><path d="M40 40c4-8 16-8 20 0" fill="none" stroke="#8a6a30" stroke-width="3"/><path d="M42 80h16l4 16H38z" fill="#8a6a30"/>)d"},
+            {"cart",
+             R"d(<path d="M6 50h74v18H6z" fill="#a9713f"/><path d="M80 58l18-4" stroke-width="6"/><path d="M10 10h30v40H10zM40 20h36v30H40z" fill="#e9dcc0"/><path d="M20 6l16 44" stroke="#8fb257" stroke-width="5"/><circle cx="24" cy="76" r="16" fill="#8a5a2b"/><circle cx="64" cy="76" r="16" fill="#8a5a2b"/><circle cx="24" cy="76" r="4" fill="#5a3a22"/><circle cx="64" cy="76" r="4" fill="#5a3a22"/>)d"},
+            {"stakes",
+             R"d(<g fill="#a9713f"><path d="M6 96V30l8-14 8 14v66z"/><path d="M30 96V20l8-14 8 14v76z"/><path d="M54 96V34l8-14 8 14v62z"/><path d="M78 96V24l8-14 8 14v72z"/></g><path d="M2 60h96M2 76h96" stroke="#6b4020" stroke-width="6"/>)d"},
+            {"sign",
+             R"d(<path d="M50 96V54" stroke-width="7"/><path d="M10 14h80v44H10z" fill="#e9c98a"/><path d="M24 30h52M24 44h36" stroke="#c8372d" stroke-width="6"/>)d"},
+            {"umbrella",
+             R"d(<path d="M6 46C10 20 28 8 50 8s40 12 44 38c-10-6-18-6-22 0-6-6-16-6-22 0-6-6-16-6-22 0-4-6-12-6-22 0z" fill="#c8372d"/><path d="M50 8v80c0 8-12 8-12 0" fill="none" stroke-width="5"/>)d"},
+            {"satchel",
+             R"d(<path d="M14 36h72v52H14z" fill="#7d8f6a"/><path d="M14 36c0-14 72-14 72 0v22H14z" fill="#92a47c"/><path d="M30 20c0-16 40-16 40 0" fill="none" stroke-width="6"/><path d="M20 50h60" stroke="#b08a3a" stroke-width="4" stroke-dasharray="4 3"/><rect x="44" y="56" width="12" height="10" fill="#b08a3a" stroke-width="3"/>)d"},
+            {"notes",
+             R"d(<g fill="#2c2a30" stroke="#5a3a22" stroke-width="3"><ellipse cx="20" cy="76" rx="10" ry="7"/><ellipse cx="62" cy="50" rx="10" ry="7"/><ellipse cx="84" cy="26" rx="9" ry="6"/></g><path d="M29 76V30l12 8M71 50V8l10 8M92 26V4" fill="none" stroke-width="4"/>)d"},
+            {"bubbles",
+             R"d(<g fill="#dff4ff" fill-opacity=".5" stroke="#6f8fae" stroke-width="3"><circle cx="30" cy="70" r="14"/><circle cx="62" cy="44" r="18"/><circle cx="38" cy="22" r="9"/><circle cx="80" cy="14" r="7"/></g>)d"},
+            {"door",
+             R"d(<circle cx="50" cy="50" r="48" fill="#ffe9a8" opacity=".45" stroke="none"/><circle cx="50" cy="50" r="38" fill="#f7d98a" stroke="#c8952d"/><path d="M26 56h48v14H26zM36 56v22M64 56v22" fill="#a9713f" stroke-width="4"/><rect x="56" y="28" width="16" height="20" fill="#bfe8ff" stroke-width="3"/>)d"},
+            {"fan",
+             R"d(<path d="M50 94L16 28C28 10 72 10 84 28z" fill="#f5f1e6"/><path d="M50 94L34 20M50 94V14M50 94l16-74" fill="none" stroke-width="3"/><path d="M46 80h8v16h-8z" fill="#8a5a2b" stroke-width="3"/>)d"},
+            {"cup",
+             R"d(<path d="M24 24h52l-6 34c-2 10-10 14-20 14s-18-4-20-14z" fill="#b0894a"/><path d="M50 72v16M32 92h36" stroke-width="6"/><path d="M30 30h40" stroke="#f0c23c" stroke-width="4"/>)d"},
+            {"gourd",
+             R"d(<circle cx="50" cy="30" r="16" fill="#d9a441"/><circle cx="50" cy="66" r="26" fill="#d9a441"/><path d="M44 14h12v-8H44z" fill="#8a5a2b" stroke-width="3"/><path d="M36 46h28" stroke="#c8372d" stroke-width="5"/>)d"},
+            {"pouch",
+             R"d(<path d="M28 36c-16 20-14 56 22 56s38-36 22-56z" fill="#c8372d"/><path d="M30 36c6-8 34-8 40 0" fill="none" stroke="#f0c23c" stroke-width="5"/><path d="M42 26l8 10 8-10" fill="none" stroke-width="4"/>)d"},
+            {"beacon",
+             R"d(<path d="M18 96l8-60h48l8 60z" fill="#b89a72"/><path d="M22 36h56v-8H22z" fill="#9a7e5a"/><path d="M30 60h40M26 80h48" stroke-width="3" opacity=".6"/>)d"},
+            {"hive",
+             R"d(<path d="M50 8c20 0 32 20 32 44s-12 40-32 40-32-16-32-40S30 8 50 8z" fill="#e0a93a"/><path d="M22 36h56M20 56h60M26 76h48" fill="none" stroke-width="4"/><ellipse cx="50" cy="70" rx="7" ry="9" fill="#3e2a1c" stroke-width="3"/>)d"},
+            {"straw-man",
+             R"d(<path d="M50 30v66M18 44h64" stroke="#8a5a2b" stroke-width="6"/><circle cx="50" cy="22" r="14" fill="#e6c66a"/><path d="M30 44h40l-6 34H36z" fill="#e6c66a"/><path d="M42 20h4M54 20h4" stroke-width="4"/>)d"},
+            {"sheaf",
+             R"d(<path d="M30 96l10-46-22-40h64L60 50l10 46z" fill="#e6c04a"/><path d="M36 10l10 40M50 8v42M64 10L54 50M44 56l-6 38M56 56l6 38" fill="none" stroke="#b08a2a" stroke-width="3"/><path d="M34 50h32" stroke="#8a5a2b" stroke-width="7"/>)d"},
+            {"seal",
+             R"d(<rect x="10" y="54" width="80" height="20" rx="8" fill="#c8372d"/><rect x="30" y="26" width="40" height="32" rx="4" fill="#f7f7f2"/><path d="M42 36v10M58 36v10" stroke-width="4"/>)d"},
+            {"poster",
+             R"d(<path d="M16 6h68v88H16z" fill="#efdcaa"/><circle cx="50" cy="40" r="18" fill="#ffe3cc"/><path d="M44 38h3M54 38h3M48 44l6 4" fill="none" stroke-width="3"/><path d="M28 72h44M34 84h32" stroke="#c8372d" stroke-width="5"/>)d"},
+            {"bed",
+             R"d(<path d="M4 56h92v22H4z" fill="#a9713f"/><path d="M4 40c0-10 30-10 30 0v16H4z" fill="#f5ebd2"/><path d="M30 44h66v14H30z" fill="#7f93c8"/><path d="M8 78v18M92 78v18" stroke-width="7"/>)d"},
+            {"fence",
+             R"d(<g fill="#c89a5a"><path d="M8 96V20l6-8 6 8v76zM34 96V20l6-8 6 8v76zM60 96V20l6-8 6 8v76zM86 96V20l6-8 6 8v76z"/></g><path d="M2 40h96M2 72h96" stroke="#8a5a2b" stroke-width="7"/>)d"},
+            {"pillar",
+             R"d(<path d="M30 4h40v92H30z" fill="#c8372d"/><path d="M22 4h56v10H22zM22 86h56v10H22z" fill="#8a5a2b"/><path d="M40 20v60" stroke="#f0a090" stroke-width="4" opacity=".6"/>)d"},
+            {"quilt",
+             R"d(<path d="M6 30c20-12 68-12 88 0v44c-20 12-68 12-88 0z" fill="#e07a5f"/><path d="M20 34v44M50 28v52M80 34v44" stroke="#f0c23c" stroke-width="4" fill="none"/>)d"},
+            {"stone",
+             R"d(<path d="M26 96l-6-70 18-20 30 6 12 24-6 60z" fill="#9a968e"/><path d="M40 40l12 10-4 16" fill="none" stroke-width="3"/>)d"},
+            {"cattle",
+             R"d(<path d="M14 40h62c10 0 18 8 18 18v6H14z" fill="#8a5a2b"/><path d="M20 64v26M34 64v26M64 64v26M78 64v26" stroke-width="7"/><path d="M14 40c-8 0-12 10-6 18" fill="none" stroke-width="5"/><circle cx="86" cy="44" r="10" fill="#8a5a2b"/><path d="M80 34l-4-10M92 34l4-10" stroke-width="4"/>)d"},
+        };
+    return drawings;
+}
+
+std::string propElement(const Prop& prop) {
+    const float side = prop.size * kPictureHeight;
+    return fmt::format(
+        R"svg(<g transform="translate({:.1f} {:.1f}) rotate({:.1f}) scale({:.3f} {:.3f}) translate(-50 -50)" stroke="#5a3a22" stroke-width="5" stroke-linejoin="round" stroke-linecap="round">{}</g>)svg",
+        prop.x * kPictureWidth, prop.y * kPictureHeight, prop.turn, (prop.flip ? -side : side) / 100, side / 100,
+        propDrawings().at(prop.name));
+}
+
+/// Refuses a pose or face that the figure has no animation for, naming the poses that it has.
+void checkPose(const Sources& sources, const std::string& page, const std::string& figure, const Placing& placing) {
+    const Description description = Description::read(sources, fmt::format("figures/cast/{}.json", figure));
+    const Json animations = description.json->value("animations", Json::object());
+    const auto known = [&](const std::string& name) { return animations.contains(name); };
+    if (placing.pose.starts_with("face.") || !known(placing.pose)) {
+        std::string poses;
+        for (const auto& [name, animation] : animations.items())
+            if (!name.starts_with("face."))
+                poses += (poses.empty() ? "" : ", ") + name;
+        throw engine::Error("{}: {} has no pose \"{}\"; it has {}", page, placing.who, placing.pose, poses);
+    }
+    if (!placing.face.empty() && !known("face." + placing.face))
+        throw engine::Error("{}: {} has no face \"{}\"", page, placing.who, placing.face);
+}
+
 std::string illustration(const Sources& sources, const std::map<std::string, std::string>& castNames,
                          const Page& page) {
     const auto [backdrop, libraries] = scenery(sources, page.field);
     const float unit = kPictureHeight / kSceneryHeight;
     const float ground = (kGroundY - kSceneryTop) * unit;
-    // A crowd stands smaller, as if further off, so that everyone fits.
-    const std::size_t count = page.cast.size();
-    const float crowd = count <= 3 ? 1 : std::max(0.62f, 3.0f / float(count));
-    const float width = kStageWidth * unit * crowd;
-    const float height = kStageHeight * unit * crowd;
-
-    const auto figureName = [&](const std::string& member) {
-        const auto name = castNames.find(member);
+    const auto nameOf = [&](const std::string& id) {
+        const auto name = castNames.find(id);
         if (name == castNames.end())
-            throw engine::Error("{} casts \"{}\", whom no figure plays", page.key, member);
+            throw engine::Error("{} casts \"{}\", whom no figure plays", page.key, id);
         return name->second;
     };
-    const auto image = [&](const std::string& name, const std::string& settings, float x, float y, float scale) {
-        return fmt::format(
-            R"(<image href="figure:{}?{}&amp;view=stage" x="{:.1f}" y="{:.1f}" width="{:.1f}" height="{:.1f}"/>)", name,
-            settings, x, y, width * scale, height * scale);
-    };
+
+    std::vector<Placing> stage = page.stage;
+    if (stage.empty()) {
+        // Unstaged, the cast stands in a line: the first faces the others across the picture, the rest stand in a row,
+        // the later ones further back. A crowd stands smaller, as if further off, so that everyone fits.
+        const std::size_t count = page.cast.size();
+        const float crowd = count <= 3 ? 1 : std::max(0.62f, 3.0f / float(count));
+        const float spread = count <= 3 ? 0.26f : 0.36f;
+        for (std::size_t index = 0; index < count; ++index)
+            stage.push_back({.who = page.cast[index],
+                             .x = count == 1 ? 0.5f : 0.5f - spread + 2 * spread * float(index) / float(count - 1),
+                             .up = index > 1 ? 6.0f * float(index - 1) / kPictureHeight : 0,
+                             .size = crowd,
+                             .left = index != 0,
+                             .time = 0.13f * float(index)});
+    }
+    // The further off stand behind.
+    std::stable_sort(stage.begin(), stage.end(), [](const Placing& a, const Placing& b) { return a.back > b.back; });
 
     std::string figures;
-    if (page.stage.empty()) {
-        for (std::size_t index = 0; index < count; ++index) {
-            // The first faces the others across the picture; the rest stand in a row, the later ones further back.
-            const float spread = count <= 3 ? 0.26f : 0.36f;
-            const float share = count == 1 ? 0.5f : 0.5f - spread + 2 * spread * float(index) / float(count - 1);
-            const float x = kPictureWidth * share - width / 2;
-            const float y = ground - kStageFeetY * unit * crowd - (index > 1 ? 6.0f * float(index - 1) : 0);
-            figures +=
-                image(figureName(page.cast[index]),
-                      fmt::format("anim=wait&amp;time={:.2f}{}", 0.13 * double(index), index == 0 ? "" : "&amp;flip"),
-                      x, y, 1);
-        }
-    } else {
-        // Those further off are drawn first, so that the nearer stand in front of them.
-        std::vector<std::size_t> order(count);
-        std::iota(order.begin(), order.end(), 0);
-        std::ranges::stable_sort(order, std::greater{}, [&](std::size_t index) { return page.stage[index].depth; });
-        for (const std::size_t index : order) {
-            const Place& place = page.stage[index];
-            const float scale = 1 - 0.22f * place.depth;
-            std::string settings = fmt::format("anim={}&amp;time={:.2f}", place.animation, place.time);
-            if (!place.face.empty())
-                settings += "&amp;face=" + place.face;
-            if (place.facesLeft)
-                settings += "&amp;flip";
-            const float x = kPictureWidth * place.at - width * scale / 2;
-            const float y = ground - kStageFeetY * unit * crowd * scale - 34 * place.depth;
-            figures += image(figureName(page.cast[index]), settings, x, y, scale);
-        }
+    for (const Placing& placing : stage) {
+        const std::string name = nameOf(placing.who);
+        checkPose(sources, page.key, name, placing);
+        const float scale = placing.size * (1 - 0.4f * placing.back);
+        const float width = kStageWidth * unit * scale;
+        const float height = kStageHeight * unit * scale;
+        const float feet = ground - placing.back * 45 - placing.up * kPictureHeight;
+        figures += fmt::format(
+            R"(<image href="figure:{}?anim={}&amp;time={:.2f}{}&amp;view=stage{}" x="{:.1f}" y="{:.1f}" width="{:.1f}" height="{:.1f}"/>)",
+            name, placing.pose, placing.time, placing.face.empty() ? "" : "&amp;face=" + placing.face,
+            placing.left ? "&amp;flip" : "", kPictureWidth * placing.x - width / 2, feet - kStageFeetY * unit * scale,
+            width, height);
     }
+    std::string behind;
+    std::string before;
+    for (const Prop& prop : page.props)
+        (prop.front ? before : behind) += propElement(prop);
     return fmt::format(
         R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" data-density="1.5" data-use="{2}">
   <!-- {3} -->
   <clipPath id="diary-picture-edge"><path d="M6 10Q90 2 181 7T356 6Q362 80 357 145T355 283Q270 290 181 284T8 286Q2 200 6 145T6 10Z"/></clipPath>
-  <g clip-path="url(#diary-picture-edge)">{4}<rect width="{0}" height="{1}" fill="#f5ebd2" opacity=".12"/>{5}</g>
+  <g clip-path="url(#diary-picture-edge)">{4}<rect width="{0}" height="{1}" fill="#f5ebd2" opacity=".12"/>{6}{5}{7}</g>
   <path d="M6 10Q90 2 181 7T356 6Q362 80 357 145T355 283Q270 290 181 284T8 286Q2 200 6 145T6 10Z" fill="none" stroke="#5a3a22" stroke-width="3" stroke-linejoin="round" opacity=".85"/>
 </svg>)svg",
-        kPictureWidth, kPictureHeight, libraries, page.moment.empty() ? page.key : page.moment, backdrop, figures);
+        kPictureWidth, kPictureHeight, libraries, page.moment.empty() ? page.key : page.moment, backdrop, figures,
+        behind, before);
 }
 
 /// The levels' titles, by number from 1; those of the endings are empty.
