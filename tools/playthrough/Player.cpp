@@ -10,13 +10,11 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <chrono>
 
 namespace playthrough {
 namespace {
 
-using namespace std::chrono_literals;
 using engine::Vec2;
 
 constexpr int kFinger = 0;
@@ -24,13 +22,11 @@ constexpr int kDragMoves = 20;
 /// The middle of a 1334 by 750 screen, where a tap only hurries a page along.
 constexpr Vec2 kMiddle{667, 375};
 /// A battle that has not ended in this time has stuck.
-constexpr double kLongestBattle = 900;
+constexpr int kLongestBattle = 900;
 /// The hours at which he takes up the game: in the morning, and for the two meals that the mail brings.
 constexpr int kMorning = 9;
 constexpr int kNoon = 12;
 constexpr int kEvening = 18;
-/// He puts the game away for the night.
-constexpr int kBedtime = 23;
 /// Levels that he raises a thing by at one visit to its screen.
 constexpr int kRaisesAtOneVisit = 5;
 
@@ -68,13 +64,6 @@ bool Player::shown(std::string_view target) {
 std::string Player::textOf(std::string_view target) {
     engine::Node* node = playtest::findTarget(target);
     return node ? playtest::textOf(*node) : "";
-}
-
-int Player::numberIn(std::string_view text) {
-    int number = 0;
-    const auto digit = std::ranges::find_if(text, [](char c) { return c >= '0' && c <= '9'; });
-    std::from_chars(&*digit, text.data() + text.size(), number);
-    return digit == text.end() ? 0 : number;
 }
 
 void Player::tap(Vec2 point) {
@@ -130,7 +119,9 @@ bool Player::playThrough(int giveUpAfterDays, int goal) {
 }
 
 bool Player::act() {
+    // The last victory leads straight to the credits.
     if (shown("GameEndLayer")) {
+        wonLevel();
         finished_ = true;
         return true;
     }
@@ -172,6 +163,7 @@ bool Player::act() {
         fight();
         return true;
     }
+    secondsInBattle_ = 0;
     if (shown("GameMainScene") && shown("diarySprite") && !shown("TitleBgLayer")) {
         visitCamp();
         return true;
@@ -223,6 +215,8 @@ void Player::fight() {
             tap("autoCombat");
     }
     wait(1);
+    if (++secondsInBattle_ > kLongestBattle)
+        trouble_ = fmt::format("the battle of level {} does not end", won_ + 1);
 }
 
 bool Player::tapLevelInList(int level) {
@@ -307,7 +301,7 @@ bool Player::answerDiary() {
         if (shown("VitvlityKingLayer")) {
             tap("backButton");
             wait(1);
-            sleepUntilTomorrow();
+            comeBackLater();
             return true;
         }
         ++tries_;
@@ -345,7 +339,7 @@ bool Player::answerDiary() {
     return false;
 }
 
-void Player::sleepUntilTomorrow() {
+void Player::comeBackLater() {
     if (verbose)
         fmt::print(stderr, "day {}: out of vitality after {} levels ({} left)\n", day(), won_,
                    tarnvale::player().getVitality());
@@ -355,21 +349,12 @@ void Player::sleepUntilTomorrow() {
             break;
         wait(1);
     }
-    // He leaves the game on the camp, where vitality comes back, and takes it up again for the noon meal, for the
-    // evening meal and before bed. For the night he closes it, and starts it anew in the morning.
+    // He closes the game, and starts it again for the noon meal, for the evening meal and the next morning.
     engine::LocalTime now = engine::Clock::current().localTime();
-    const int until = now.hour < kNoon ? kNoon : now.hour < kEvening ? kEvening : kBedtime;
-    if (now.hour < kBedtime) {
-        // The resource bar reads "left/cap".
-        const auto full = [] {
-            const std::string bar = textOf("energyText");
-            const std::size_t slash = bar.find('/');
-            return slash != bar.npos && numberIn(bar.substr(0, slash)) >= numberIn(bar.substr(slash + 1));
-        };
-        const auto late = [until] { return engine::Clock::current().localTime().hour >= until; };
-        session_.runUntil([&] { return full() || late(); }, engine::Seconds(24h));
-        now = engine::Clock::current().localTime();
-        now.hour = std::max(now.hour, until);
+    if (now.hour < kNoon) {
+        now.hour = kNoon;
+    } else if (now.hour < kEvening) {
+        now.hour = kEvening;
     } else {
         const std::chrono::year_month_day tomorrow{std::chrono::sys_days(std::chrono::days(now.dayNumber() + 1))};
         now = {.year = int(tomorrow.year()),
@@ -379,10 +364,8 @@ void Player::sleepUntilTomorrow() {
     }
     now.minute = 5;
     now.second = 0;
-    const bool newDay = now.hour == kMorning;
     engine::Clock::current().setLocalTime(now);
-    if (newDay)
-        session_.restart();
+    session_.restart();
     waitFor("GameMainScene", 30);
     wait(2);
     rested_ = true;

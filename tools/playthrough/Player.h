@@ -24,7 +24,7 @@ public:
 
     /// Plays until the credits, or the victory in level `goal`, or until `giveUpAfterDays` of the calendar have
     /// passed. True when he got there.
-    bool playThrough(int giveUpAfterDays, int goal = 1000);
+    bool playThrough(int giveUpAfterDays, int goal);
 
     const std::vector<Milestone>& milestones() const { return milestones_; }
     int day() const;
@@ -38,8 +38,6 @@ private:
     // What he sees.
     static bool shown(std::string_view target);
     static std::string textOf(std::string_view target);
-    /// The first whole number in a text, or 0.
-    static int numberIn(std::string_view text);
 
     // What he does.
     void tap(engine::Vec2 point);
@@ -58,7 +56,8 @@ private:
     /// Taps the level in the diary's list, if its page is open.
     bool tapLevelInList(int level);
     void visitCamp();
-    void sleepUntilTomorrow();
+    /// Out of vitality, he puts the game away until the next meal or the next day.
+    void comeBackLater();
     void wonLevel();
 
     // The camp's chores.
@@ -84,6 +83,7 @@ private:
     int pageTurns_ = 0;
     bool onVictory_ = false;
     bool rested_ = false;
+    int secondsInBattle_ = 0;
     std::vector<Milestone> milestones_;
     std::string trouble_;
     int startDayNumber_ = 0;
