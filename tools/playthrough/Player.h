@@ -35,6 +35,9 @@ public:
     bool verbose = false;
 
 private:
+    /// The middle of a 1334 by 750 screen, where a tap only hurries a page along.
+    static constexpr engine::Vec2 kMiddle{667, 375};
+
     // What he sees.
     static bool shown(std::string_view target);
     static std::string textOf(std::string_view target);
