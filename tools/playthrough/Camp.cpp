@@ -13,6 +13,13 @@ constexpr int kRaisesAtOneVisit = 5;
 
 } // namespace
 
+bool Player::open(std::string_view button, std::string_view screen) {
+    if (!tap(button) || !waitFor(screen, 5))
+        return false;
+    wait(1);
+    return true;
+}
+
 void Player::visitCamp() {
     if (std::exchange(rested_, false)) {
         claimMeals();
@@ -33,9 +40,8 @@ void Player::visitCamp() {
 }
 
 void Player::claimMeals() {
-    if (!tap("mailSprite") || !waitFor("MailLayer", 5))
+    if (!open("mailSprite", "MailLayer"))
         return;
-    wait(1);
     for (const std::string_view meal : {"\"午间体力\"", "\"晚间体力\""}) {
         if (!tap(meal))
             continue;
@@ -62,9 +68,8 @@ void Player::claimRewards() {
     leaveToCamp();
 }
 void Player::harvestGarden() {
-    if (!tap("plantsSprite") || !waitFor("PlantsGardenLayer", 5))
+    if (!open("plantsSprite", "PlantsGardenLayer"))
         return;
-    wait(1);
     // One swipe along the three rows takes whatever is ripe.
     const std::array<Vec2, 6> rows{Vec2{150, 500}, Vec2{1300, 500}, Vec2{1300, 380},
                                    Vec2{150, 380}, Vec2{150, 260},  Vec2{1300, 260}};
@@ -74,11 +79,9 @@ void Player::harvestGarden() {
     leaveToCamp();
 }
 void Player::draw() {
-    if (!tap("treasureSprite") || !waitFor("TreasureAllLayer", 5))
+    if (!open("treasureSprite", "TreasureAllLayer"))
         return;
-    wait(1);
-    if (tap("putongchoujiang") && waitFor("TreasureLayer", 5)) {
-        wait(1);
+    if (open("putongchoujiang", "TreasureLayer")) {
         // The day's free draw, then the tickets that he has won; never a draw bought with silver.
         for (int draws = 0; draws < 10 && (tap("firstRaffle") || tap("oneRaffle")); ++draws) {
             wait(0.5);
@@ -117,27 +120,23 @@ void Player::raiseAll(std::string_view row, std::string_view button, int rows) {
 }
 
 void Player::upgradeSkills() {
-    if (!tap("skillbig") || !waitFor("SkillLayerA", 5))
+    if (!open("skillbig", "SkillLayerA"))
         return;
-    wait(1);
     raiseAll("SkillObjectA", "skill_object_button3", 8);
     leaveToCamp();
 }
 
 void Player::upgradeEquipment() {
-    if (!tap("equipbig") || !waitFor("EquipSettingLayer", 5))
+    if (!open("equipbig", "EquipSettingLayer"))
         return;
-    wait(1);
     raiseAll("EquipitemLayer", "UI_updata2", 3);
     leaveToCamp();
 }
 
 void Player::upgradeGeneral() {
-    if (!tap("rolSettingSprite") || !waitFor("RolSettingLayer", 5))
+    if (!open("rolSettingSprite", "RolSettingLayer"))
         return;
-    wait(1);
-    if (tap("generalView") && waitFor("GreatSoldierLayer", 5)) {
-        wait(1);
+    if (open("generalView", "GreatSoldierLayer")) {
         // With nobody on the dais he places the first general he owns; the camp gives back vitality only then.
         if (!shown("greatS_skillIcon_1"))
             tap("GreatSoldierObject/sHandle_1");
@@ -153,11 +152,9 @@ void Player::upgradeGeneral() {
 }
 
 void Player::upgradeTroops() {
-    if (!tap("rolSettingSprite") || !waitFor("RolSettingLayer", 5))
+    if (!open("rolSettingSprite", "RolSettingLayer"))
         return;
-    wait(1);
-    if (tap("soldierView1") && waitFor("CorpsLayerA", 5)) {
-        wait(1);
+    if (open("soldierView1", "CorpsLayerA")) {
         raiseAll("CorpsObjectA", "corps_object_button3", 21);
     }
     leaveToCamp();

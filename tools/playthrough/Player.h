@@ -64,6 +64,8 @@ private:
     void wonLevel();
 
     // The camp's chores.
+    /// Taps a button and waits for the screen that it opens to settle.
+    bool open(std::string_view button, std::string_view screen);
     void claimMeals();
     void claimRewards();
     void harvestGarden();
