@@ -2,8 +2,8 @@
 
 #include "app/common/GuideHost.h"
 #include "app/common/Screens.h"
-#include "app/layers/battle/CombatUiCallback.h"
 #include "app/layers/battle/BottomCorners.h"
+#include "app/layers/battle/CombatUiCallback.h"
 #include "app/layers/battle/CorpsRow.h"
 #include "app/layers/battle/GeneralStrike.h"
 #include "app/layers/battle/HudControls.h"
