@@ -39,9 +39,12 @@ void MainLoop::run(const std::function<bool(Seconds)>& step) {
         followFocus();
         countFrame(elapsed);
 
+        // A frame like the one on the screen is not sent again: a still screen leaves the graphics card idle.
         Renderer& renderer = engine_.draw();
         frameRate_->render(renderer, {});
-        renderer.present();
+        if (std::exchange(windowChanged_, false))
+            renderer.forgetShown();
+        renderer.presentIfChanged();
         if (!std::exchange(presented_, true))
             log::info("the first frame is up, {:.0f} ms after the engine started", clock.uptime().count() * 1000);
 
@@ -86,6 +89,8 @@ void MainLoop::handle(const SDL_Event& event) {
 }
 
 void MainLoop::handleWindowEvent(int kind) {
+    // Uncovered, resized or brought back, the window may have lost what was shown in it.
+    windowChanged_ = true;
     if (kind == SDL_WINDOWEVENT_FOCUS_LOST)
         Input::current().cancelTouches();
 

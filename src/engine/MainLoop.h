@@ -31,6 +31,7 @@ private:
     bool quit_ = false;
     bool minimised_ = false;
     bool presented_ = false;
+    bool windowChanged_ = false;
     Vec2 mouse_;
 
     std::unique_ptr<Label> frameRate_;

@@ -51,4 +51,8 @@ void Stage::draw() {
     drawCalls_ = renderer.drawCalls();
 }
 
+bool Stage::show() {
+    return engine_.draw().presentIfChanged();
+}
+
 } // namespace test

@@ -35,6 +35,8 @@ protected:
     void draw();
     engine::Color pixel(int x, int y) const { return screen_->at(x, screen_->height() - 1 - y); }
     int drawCalls() const { return drawCalls_; }
+    /// Draws the frame and shows it, unless it looks like the one last shown; returns whether it was shown.
+    bool show();
 
 private:
     engine::TemporaryFolder folder_;

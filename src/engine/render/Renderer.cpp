@@ -6,6 +6,9 @@
 #include <SDL.h>
 
 #include <array>
+#include <bit>
+#include <string_view>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -27,6 +30,20 @@ SDL_BlendMode blendMode(SDL_BlendFactor source, SDL_BlendFactor destination) {
                                       SDL_BLENDOPERATION_ADD);
 }
 
+void mix(std::uint64_t& into, std::uint64_t value) {
+    into ^= value + 0x9e3779b97f4a7c15 + (into << 6) + (into >> 2);
+}
+
+template <class Item>
+std::uint64_t hashOf(const std::vector<Item>& items) {
+    return std::hash<std::string_view>{}({reinterpret_cast<const char*>(items.data()), items.size() * sizeof(Item)});
+}
+
+void mix(std::uint64_t& into, const Rect& rect) {
+    for (const float value : {rect.x, rect.y, rect.width, rect.height})
+        mix(into, std::bit_cast<std::uint32_t>(value));
+}
+
 } // namespace
 
 Rect letterbox(Size picture, Size window) {
@@ -46,19 +63,52 @@ void Renderer::beginFrame() {
     viewport_ = viewport;
     scale_ = {viewport.width / visibleSize_.width, viewport.height / visibleSize_.height};
     drawCalls_ = 0;
+    recorded_ = 0;
+    sent_ = false;
 
     setTarget({});
-    SDL_SetRenderDrawColor(device_, 0, 0, 0, 255);
-    SDL_RenderClear(device_);
+    record(Command::Kind::Clear).clear = {0, 0, 0, 255};
 }
 
 void Renderer::present() {
     flush();
+    send();
     SDL_RenderPresent(device_);
+    shown_.reset();
+}
+
+bool Renderer::presentIfChanged() {
+    flush();
+    std::uint64_t fingerprint = 0;
+    mix(fingerprint, viewport_);
+    for (std::size_t index = 0; index < recorded_; ++index) {
+        const Command& command = commands_[index];
+        mix(fingerprint, std::uint64_t(command.kind));
+        switch (command.kind) {
+        case Command::Kind::Target:
+            mix(fingerprint, command.target.layer ? command.target.layer->version() : 0);
+            mix(fingerprint, command.target.clip.value_or(Rect{{-1, -1}, {}}));
+            break;
+        case Command::Kind::Clear: mix(fingerprint, std::bit_cast<std::uint32_t>(command.clear)); break;
+        case Command::Kind::Geometry:
+            mix(fingerprint, command.texture ? command.texture->version() : 0);
+            mix(fingerprint, std::uint64_t(command.blend));
+            mix(fingerprint, hashOf(command.vertices));
+            mix(fingerprint, hashOf(command.indices));
+            break;
+        }
+    }
+    if (!sent_ && shown_ == fingerprint)
+        return false;
+    send();
+    SDL_RenderPresent(device_);
+    shown_ = fingerprint;
+    return true;
 }
 
 Image Renderer::capture() {
     flush();
+    send();
     Image image(int(viewport_.width), int(viewport_.height), scale_.y);
     if (SDL_RenderReadPixels(device_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels(), pitchOf(image)) != 0)
         throw Error("cannot read the screen: {}", SDL_GetError());
@@ -153,20 +203,22 @@ void Renderer::drawTurned(float axisX, float degrees, const Drawing& content) {
 }
 
 void Renderer::write(Texture& texture, int x, int y, const Image& image) {
+    // At once, ahead of the frame's drawing: what is written here is new, so what was drawn before did not use it.
     const SDL_Rect area{x, y, image.width(), image.height()};
     SDL_UpdateTexture(deviceOf(texture), &area, image.pixels(), pitchOf(image));
+    texture.version_ = Texture::nextVersion();
 }
 
 Image Renderer::readBack(Texture& texture, const Rect& pixels) {
     const SDL_Rect source = wholePixels(pixels);
     Image image(source.w, source.h, texture.density());
     Texture copy(createDevice(SDL_TEXTUREACCESS_TARGET, pixels.size()), pixels.size(), texture.density());
-    const Target outer = target_;
-    setTarget({&copy});
+    // At once, beside the frame's drawing, which has its own target.
+    apply({&copy});
     setBlend(deviceOf(texture), Blend::Replace);
     SDL_RenderCopy(device_, deviceOf(texture), &source, nullptr);
     SDL_RenderReadPixels(device_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels(), pitchOf(image));
-    setTarget(outer);
+    apply(target_);
     return image;
 }
 
@@ -217,6 +269,10 @@ void Renderer::setBlend(SDL_Texture* texture, Blend blend) {
 void Renderer::setTarget(const Target& target) {
     flush();
     target_ = target;
+    record(Command::Kind::Target).target = target;
+}
+
+void Renderer::apply(const Target& target) {
     SDL_SetRenderTarget(device_, target.layer ? target.layer->device_.get() : nullptr);
     const SDL_Rect viewport = wholePixels(viewport_);
     SDL_RenderSetViewport(device_, target.layer ? nullptr : &viewport);
@@ -233,8 +289,7 @@ void Renderer::withLayer(const Drawing& content, const std::function<void(Textur
 
     const Target outer = target_;
     setTarget({layer.get()});
-    SDL_SetRenderDrawColor(device_, 0, 0, 0, 0);
-    SDL_RenderClear(device_);
+    record(Command::Kind::Clear).clear = {0, 0, 0, 0};
     content();
     setTarget(outer);
     use(*layer);
@@ -301,15 +356,46 @@ void Renderer::flush(Blend blend) {
         Batch& batch = batches_[index];
         if (batch.indices.empty())
             continue;
-        SDL_Texture* texture = batch.texture ? deviceOf(*batch.texture) : nullptr;
-        setBlend(texture, blend);
-        SDL_RenderGeometry(device_, texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
-                           int(batch.vertices.size()), batch.indices.data(), int(batch.indices.size()));
-        batch.vertices.clear();
-        batch.indices.clear();
+        Command& command = record(Command::Kind::Geometry);
+        command.texture = batch.texture;
+        command.blend = blend;
+        std::swap(command.vertices, batch.vertices);
+        std::swap(command.indices, batch.indices);
         ++drawCalls_;
     }
     waiting_ = 0;
+}
+
+Renderer::Command& Renderer::record(Command::Kind kind) {
+    if (recorded_ == commands_.size())
+        commands_.emplace_back();
+    Command& command = commands_[recorded_++];
+    command.kind = kind;
+    command.vertices.clear();
+    command.indices.clear();
+    return command;
+}
+
+void Renderer::send() {
+    if (std::exchange(sent_, true))
+        return;
+    for (std::size_t index = 0; index < recorded_; ++index) {
+        const Command& command = commands_[index];
+        switch (command.kind) {
+        case Command::Kind::Target: apply(command.target); break;
+        case Command::Kind::Clear:
+            SDL_SetRenderDrawColor(device_, command.clear.r, command.clear.g, command.clear.b, command.clear.a);
+            SDL_RenderClear(device_);
+            break;
+        case Command::Kind::Geometry: {
+            SDL_Texture* texture = command.texture ? deviceOf(*command.texture) : nullptr;
+            setBlend(texture, command.blend);
+            SDL_RenderGeometry(device_, texture, reinterpret_cast<const SDL_Vertex*>(command.vertices.data()),
+                               int(command.vertices.size()), command.indices.data(), int(command.indices.size()));
+            break;
+        }
+        }
+    }
 }
 
 } // namespace engine

@@ -23,7 +23,8 @@ Rect letterbox(Size picture, Size window);
 
 /// Draws triangles given in design units, in batches of one texture each. A drawing joins an earlier batch of its
 /// texture when nothing drawn since that batch began covers any pixel near it, so the frame looks as it would drawn in
-/// order.
+/// order. What is drawn is kept until the frame is shown or captured, so that a frame like the one last shown need not
+/// be sent again.
 class Renderer {
 public:
     using Drawing = std::function<void()>;
@@ -33,9 +34,14 @@ public:
     void beginFrame();
     /// Shows the frame.
     void present();
+    /// Shows the frame unless it looks like the one last shown, which is then still on the screen. Returns whether it
+    /// was shown.
+    bool presentIfChanged();
+    /// Has the next `presentIfChanged` show its frame, as when the window's pixels were lost.
+    void forgetShown() { shown_.reset(); }
     /// What has been drawn in this frame.
     Image capture();
-    /// Batches sent since the frame began, counting those still waiting to be sent.
+    /// Batches drawn since the frame began, counting those still waiting to be sent.
     int drawCalls() const { return drawCalls_ + int(waiting_); }
     /// Whether drawings may join earlier batches; if not, only consecutive ones of one texture share a batch.
     void setReordering(bool reordering);
@@ -97,8 +103,24 @@ private:
     Vec2 toPixels(Vec2 point) const { return {point.x * scale_.x, viewport_.height - point.y * scale_.y}; }
     /// The batch that vertices of `texture` within `bounds` go to.
     Batch& batchFor(Texture* texture, const Bounds& bounds);
-    /// Sends the batches waiting, all blended with `blend`.
+    /// Adds the batches waiting to the frame, all blended with `blend`.
     void flush(Blend blend = Blend::Over);
+
+    /// One step of the frame, as it will be sent to the graphics card.
+    struct Command {
+        enum class Kind { Target, Clear, Geometry };
+        Kind kind = Kind::Geometry;
+        Target target;
+        Color clear;
+        Texture* texture = nullptr;
+        Blend blend = Blend::Over;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+    };
+    Command& record(Command::Kind kind);
+    /// Sends the frame's commands to the graphics card, once.
+    void send();
+    void apply(const Target& target);
 
     SDL_Renderer* device_;
     Size visibleSize_;
@@ -113,6 +135,13 @@ private:
     std::size_t waiting_ = 0;
     bool reordering_ = true;
     int drawCalls_ = 0;
+
+    /// The first `recorded_` are this frame's; the rest are kept for their storage.
+    std::vector<Command> commands_;
+    std::size_t recorded_ = 0;
+    bool sent_ = false;
+    std::uint64_t fingerprint_ = 0;
+    std::optional<std::uint64_t> shown_;
 };
 
 } // namespace engine

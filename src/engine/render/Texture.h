@@ -4,6 +4,7 @@
 #include "engine/system/LiveCount.h"
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
     Size pixelSize() const { return pixelSize_; }
     float density() const { return density_; }
     PixelFormat format() const { return format_; }
+    /// Differs between any two textures, and changes whenever pixels are replaced: two frames that draw the same
+    /// triangles with textures of the same versions look alike.
+    std::uint64_t version() const { return version_; }
 
     /// The pixels while they have not yet gone to the graphics card: those of a picture that was only loaded ahead.
     const Image* unsentPixels() const { return pending_ ? &*pending_ : nullptr; }
@@ -38,6 +42,7 @@ public:
     /// Replaces the pixels that `image` covers when its top left corner is at (`x`, `y`). They reach the graphics card
     /// before the texture is next drawn.
     void paste(int x, int y, Image image) {
+        version_ = nextVersion();
         if (!pending_) {
             pastes_.push_back({x, y, std::move(image)});
             return;
@@ -48,6 +53,11 @@ public:
 
 private:
     friend class Renderer;
+    static std::uint64_t nextVersion() {
+        static std::atomic<std::uint64_t> last{0};
+        return ++last;
+    }
+
     using Device = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
 
     Texture(Device device, Size pixelSize, float density)
@@ -63,6 +73,7 @@ private:
     };
     std::vector<Paste> pastes_; ///< Made after the pixels went to the graphics card.
     Device device_{nullptr, nullptr};
+    std::uint64_t version_ = nextVersion();
     [[no_unique_address]] LiveCount<Texture> census_;
 };
 

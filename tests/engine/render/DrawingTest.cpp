@@ -178,6 +178,35 @@ TEST_F(Drawing, ATurningPageNarrowsAndItsNearEdgeGrows) {
     EXPECT_FALSE(lit(669, 375));
 }
 
+TEST_F(Drawing, AStillFrameIsShownOnceAndWhatChangesItShowsItAgain) {
+    writePicture("t/red.png", {40, 40}, kRed);
+    const auto sprite = place("t/red.png", {50, 50});
+    const auto label = scene().add<Label>("still");
+    label->setPosition({300, 300});
+    EXPECT_TRUE(show());
+    EXPECT_FALSE(show());
+    step();
+    EXPECT_FALSE(show()) << "time passing with nothing running changes nothing on the screen";
+
+    sprite->setPosition({51, 50});
+    EXPECT_TRUE(show());
+    EXPECT_FALSE(show());
+    label->setText("stirred");
+    EXPECT_TRUE(show()) << "new letters";
+    label->setText("still");
+    EXPECT_TRUE(show()) << "known letters again, in other places";
+    EXPECT_FALSE(show());
+
+    sprite->run(act::fadeTo(0.1s, 0));
+    for (int frame = 0; frame < 6; ++frame) {
+        step();
+        EXPECT_TRUE(show()) << "fading, frame " << frame;
+    }
+    wait(0.1s);
+    show();
+    EXPECT_FALSE(show()) << "faded out";
+}
+
 TEST_F(Drawing, TextOfAnySizeFillsItsBoundsInOneBatch) {
     const auto label =
         scene().add<Label>("国 国", TextStyle{.fontSize = 100, .color = kRed, .outline = 4, .outlineColor = kGreen});
