@@ -20,6 +20,7 @@ struct StoryCue {
 /// One line of a dialogue: spoken in the bubble, shown on the phone, or an emote.
 struct StoryLine {
     static constexpr std::string_view kShadow = "_Shadow";
+    static constexpr std::string_view kHero = "hero";
 
     std::string npcId;   ///< "hero" or a unit's id, which `kShadow` after it turns into a silhouette.
     std::string npcName; ///< Only for whoever reads the table.
@@ -33,6 +34,8 @@ struct StoryLine {
     /// The figure that speaks it, without `kShadow`.
     std::string figureId() const;
     bool isSilhouette() const { return npcId.ends_with(kShadow); }
+    /// The player's hero speaks it, in his own looks or as a silhouette.
+    bool isHero() const { return figureId() == kHero; }
 };
 
 /// `GameConfig_Story`: the dialogues, by task and phase.

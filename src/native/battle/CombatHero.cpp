@@ -10,6 +10,14 @@ void CombatHero::setSkin(std::string_view skin) {
     node_.view_->heroFigure().setSkin(skin);
 }
 
+void CombatHero::setVisible(bool shown) {
+    node_.view_->heroView().setShown(shown);
+}
+
+bool CombatHero::isVisible() const {
+    return node_.view_->heroView().isVisible();
+}
+
 void CombatHero::leftTouch() {
     node_.battle_->control().press(-1);
 }

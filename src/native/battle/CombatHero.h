@@ -21,6 +21,9 @@ public:
 
     /// "1" or "2".
     void setSkin(std::string_view skin);
+    /// Hides him on the field, as when his own figure speaks in a dialogue, or shows him again.
+    void setVisible(bool shown);
+    bool isVisible() const;
 
     // He walks until `endTouch`. The second of two quick presses in one direction dashes.
     void leftTouch();

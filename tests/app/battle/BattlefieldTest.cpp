@@ -142,6 +142,29 @@ TEST_F(Battlefield, ADialogueTakesAFinishedTasksBannerAwayAndDimsTheFighters) {
     EXPECT_GT(talk->fill().a, 0) << "the battle behind the speakers is shaded";
 }
 
+// While the hero's talking figure is on the screen, the fighter behind the veil is out of sight; a talk he takes no
+// part in leaves him be.
+TEST_F(Battlefield, TheHeroIsSeenOnceWhileHeTalks) {
+    open(1);
+    CombatHero& hero = field->combatLayer()->getHero();
+    ASSERT_TRUE(hero.isVisible()) << "he comes back after the opening talk";
+    const struct {
+        StoryCue cue;
+        bool speaks;
+    } cases[] = {
+        {{.taskId = "RW001001", .phase = StoryPhase::finish}, true},
+        {{.taskId = "RW011002", .phase = StoryPhase::begin}, false},
+    };
+    for (const auto& [cue, speaks] : cases) {
+        SCOPED_TRACE(cue.taskId);
+        field->ListenEvent(Observer::startStory, cue);
+        play("expect StoryLayer");
+        EXPECT_EQ(hero.isVisible(), !speaks);
+        play("tap accelerate\nuntil-no StoryLayer 30");
+        EXPECT_TRUE(hero.isVisible());
+    }
+}
+
 TEST_F(Battlefield, ALevelBeyondTheTableFightsOnTheLastMap) {
     const Table<int>& sort = tables().MapSort;
     EXPECT_EQ(mapLayoutOf(sort.size() + 5), mapLayoutOf(sort.size()));

@@ -181,8 +181,10 @@ void CombatLayer::ListenEvent(Observer id, const std::any&) {
 }
 
 void CombatLayer::endStory() {
-    if (combatManager_)
+    if (combatManager_) {
+        getHero().setVisible(true);
         combatManager_->taskPlayFinish();
+    }
     if (!hud_)
         return;
     // The next task may begin with a dialogue of its own as soon as the battle steps on.

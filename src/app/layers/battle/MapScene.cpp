@@ -10,6 +10,7 @@
 #include "engine/animation/Particles.h"
 #include "native/rules/Ids.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 namespace tarnvale {
@@ -371,6 +372,15 @@ void MapScene::shakeScreen(Node& node, const std::string& tag, Seconds leg) {
                             act::call([setAllowed] { setAllowed(true); })}));
 }
 
+namespace {
+
+bool heroSpeaksIn(const StoryCue& cue) {
+    const Table<StoryLine>* lines = tables().GameConfig_Story.find(cue.taskId, cue.phase);
+    return lines && std::ranges::any_of(*lines, &StoryLine::isHero);
+}
+
+} // namespace
+
 void MapScene::startStory(const StoryCue& cue) {
     auto dialogue = makeScreen(kStoryLayer, cue);
     auto* talk = dynamic_cast<ObserverLayer*>(dialogue.get());
@@ -385,6 +395,9 @@ void MapScene::startStory(const StoryCue& cue) {
         combatUiLayer_->starTask();
         combatUiLayer_->readouts().hideTaskBanner();
     }
+    // His talking figure stands in front of the veil, so the fighter behind it steps out of sight meanwhile.
+    if (CombatLayer_ && CombatLayer_->combatManager_ && heroSpeaksIn(cue))
+        CombatLayer_->getHero().setVisible(false);
     addChild(std::move(dialogue), kDialogueZ);
 }
 

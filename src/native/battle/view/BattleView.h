@@ -22,7 +22,8 @@ public:
     void show(float blend, std::span<const Cue> cues = {});
     void setPaused(bool paused);
 
-    Figure& heroFigure() { return units_.find(battle_.hero().id)->figure(); }
+    UnitView& heroView() { return *units_.find(battle_.hero().id); }
+    Figure& heroFigure() { return heroView().figure(); }
     const DangerMarks& dangerMarks() const { return *marks_; }
 
 private:

@@ -108,6 +108,13 @@ void UnitView::follow(float blend, bool cheering) {
     showStatuses();
 }
 
+void UnitView::setShown(bool shown) {
+    setVisible(shown);
+    shadow_->setVisible(shown);
+    if (bar_)
+        bar_->setVisible(shown && unit_.alive());
+}
+
 void UnitView::onExit() {
     if (shadow_)
         shadow_->removeFromParent();

@@ -15,6 +15,8 @@ public:
     void follow(float blend, bool cheering);
 
     Figure& figure() { return *figure_; }
+    /// Shows or hides all of it: the figure with its signs, the shadow and the life bar.
+    void setShown(bool shown);
     /// The top of its head, over its feet.
     float stature() const { return stature_; }
     /// The stature against that of a usual figure, for which the effects are drawn.
