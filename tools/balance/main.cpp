@@ -78,6 +78,7 @@ private:
 } // namespace
 } // namespace balance
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only setting up the options can throw, on a fault in them
 int main(int argc, char** argv) {
     CLI::App app("Prints the balance table. A ? marks a battle that came to no end.");
     std::string assets = "assets";

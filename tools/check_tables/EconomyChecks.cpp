@@ -84,7 +84,7 @@ Amount mostPossible(const Content& content, TaskRecord record) {
     // Winning the last level rolls the credits and records nothing.
     case TaskRecord::LevelsCleared:
     case TaskRecord::HardLevelsCleared: return kLevelCount - 1;
-    case TaskRecord::Stars: return (kLevelCount - 1) * kMaxDifficulty * kMaxStars;
+    case TaskRecord::Stars: return Amount{kLevelCount - 1} * kMaxDifficulty * kMaxStars;
     case TaskRecord::TroopsOwned: return content.troops.size() / kMaxTroopTier;
     case TaskRecord::BestTroopTier: return kMaxTroopTier;
     case TaskRecord::SkillsOwned: return content.skills.size();

@@ -15,7 +15,7 @@ void checkTalk(Findings& findings) {
                              text);
             findings.require(text.empty() == (part.expressId != 0), "logintalk: {} needs either a text or an emote",
                              entry.monsterId);
-            findings.require((namings > 0 ? withName(text, "") : text).find('%') == text.npos,
+            findings.require((namings > 0 ? withName(text, "") : text).find('%') == std::string::npos,
                              "logintalk: \"{}\" has a % that is not a name already given", text);
             namings += part.popEdit;
         }

@@ -19,7 +19,7 @@ constexpr float kPhoneWidth = 11;
 float widthOf(char32_t character) {
     constexpr char32_t kFirstWide = 0x2e80;
     constexpr std::u32string_view kWideMarks = U"…—“”‘’";
-    return character >= kFirstWide || kWideMarks.find(character) != kWideMarks.npos ? 1 : 0.5f;
+    return character >= kFirstWide || kWideMarks.find(character) != std::u32string_view::npos ? 1 : 0.5f;
 }
 
 /// The text cut as the bubble or the phone cuts it.
@@ -42,8 +42,9 @@ std::vector<std::u32string> piecesOf(const std::string& text, float width) {
 /// Whether a piece of the text after the first begins with a stop, which belongs at the end of the one before.
 bool strandsAStop(const std::vector<std::u32string>& pieces) {
     static constexpr std::u32string_view kStops = U"，。！？、；：…）」』—";
-    return std::ranges::any_of(pieces | std::views::drop(1),
-                               [](const std::u32string& piece) { return kStops.find(piece.front()) != kStops.npos; });
+    return std::ranges::any_of(pieces | std::views::drop(1), [](const std::u32string& piece) {
+        return kStops.find(piece.front()) != std::u32string_view::npos;
+    });
 }
 
 /// The skeleton of a figure that may speak, or empty when it has none.

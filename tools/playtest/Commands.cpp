@@ -14,7 +14,7 @@ Commands allCommands() {
 
 void runLine(const Commands& commands, Session& session, const std::string& line) {
     const std::size_t start = line.find_first_not_of(' ');
-    if (start == line.npos || line[start] == '#')
+    if (start == std::string::npos || line[start] == '#')
         return;
     Words words(splitOutsideQuotes(line, ' '));
     const auto command = commands.find(words.raw());

@@ -131,6 +131,8 @@ std::optional<WayBack> wayBack(const std::vector<const Node*>& tried) {
         if (const auto* guide = dynamic_cast<tarnvale::NewbieGuideLayer*>(node); guide && guide->hitRect() && !inBattle)
             ways.push_back({guide, guide->transformToScreen() * guide->hitRect()->centre()});
     }
+    // std::views::reverse would do, but clang-tidy cannot read it with this standard library.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (auto way = ways.rbegin(); way != ways.rend(); ++way)
         if (std::ranges::find(tried, way->node) == tried.end())
             return *way;

@@ -143,7 +143,7 @@ void makePlayer(Session& session, Words& words) {
 void printState(Session& session, Words&) {
     auto state = nlohmann::json::object();
     for (const auto& [key, value] : Native::current().entries())
-        std::visit([&](const auto& held) { state[key] = held; }, value);
+        std::visit([&state, &key = key](const auto& held) { state[key] = held; }, value);
     session.output() << state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 

@@ -22,7 +22,7 @@ void gatherShown(Node& node, std::vector<Node*>& shown) {
 /// Keeps the nodes that one step of a path names.
 void keepMatches(std::vector<Node*>& nodes, std::string step) {
     std::optional<int> ordinal;
-    if (const std::size_t mark = step.rfind('#'); mark != step.npos && !step.ends_with('"')) {
+    if (const std::size_t mark = step.rfind('#'); mark != std::string::npos && !step.ends_with('"')) {
         ordinal = Words({step.substr(mark + 1)}).integer();
         step.resize(mark);
     }
@@ -31,7 +31,7 @@ void keepMatches(std::vector<Node*>& nodes, std::string step) {
         const std::string text = Words({step}).text();
         const bool exact = std::ranges::any_of(nodes, [&](const Node* node) { return node->content().text == text; });
         std::erase_if(nodes, [&](const Node* node) {
-            return exact ? node->content().text != text : node->content().text.find(text) == text.npos;
+            return exact ? node->content().text != text : node->content().text.find(text) == std::string::npos;
         });
     } else {
         std::erase_if(nodes, [&](const Node* node) {

@@ -52,9 +52,9 @@ void printTree(std::ostream& output, const Node& node, int depth) {
         return;
     const auto [picture, text] = node.content();
     const Vec2 centre = node.boundsOnScreen().centre();
-    output << std::string(depth * 2, ' ') << node.className() << (node.name().empty() ? "" : " " + node.name())
-           << (picture.empty() ? "" : " <" + picture + ">") << (text.empty() ? "" : " \"" + text + "\"")
-           << fmt::format(" ({:.0f}, {:.0f})\n", centre.x, centre.y);
+    output << std::string(std::size_t(depth) * 2, ' ') << node.className()
+           << (node.name().empty() ? "" : " " + node.name()) << (picture.empty() ? "" : " <" + picture + ">")
+           << (text.empty() ? "" : " \"" + text + "\"") << fmt::format(" ({:.0f}, {:.0f})\n", centre.x, centre.y);
     for (const Node* child : node.children())
         printTree(output, *child, depth + 1);
 }

@@ -16,6 +16,7 @@ engine::Size parseSize(const std::string& text) {
 
 } // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only setting up the options can throw, on a fault in them
 int main(int argc, char** argv) {
     tarnvale::Game::Options options{.simulation = engine::Simulation{}};
     options.updates.server.clear();

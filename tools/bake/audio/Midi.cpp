@@ -70,6 +70,8 @@ struct Timing {
 
     double seconds(unsigned tick) const {
         double microseconds = 0;
+        // std::views::reverse would do, but clang-tidy cannot read it with this standard library.
+        // NOLINTNEXTLINE(modernize-loop-convert)
         for (auto tempo = microsecondsPerBeatFrom.rbegin(); tempo != microsecondsPerBeatFrom.rend(); ++tempo) {
             if (tempo->first < tick) {
                 microseconds += double(tick - tempo->first) * tempo->second / ticksPerBeat;

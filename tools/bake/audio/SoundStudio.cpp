@@ -55,7 +55,7 @@ void refuseBrokenSweeps(std::string_view effects) {
     for (const std::string& word : words(effects)) {
         if (isWave(word))
             wave = word;
-        else if (!wave.empty() && wave != "sine" && word.find('/') != word.npos)
+        else if (!wave.empty() && wave != "sine" && word.find('/') != std::string::npos)
             throw engine::Error("sox cannot sweep a {} wave with \"{}\": write a colon for the slash", wave, word);
     }
 }

@@ -69,7 +69,7 @@ std::string tableOfLevels(const Sources& sources, const std::filesystem::path& f
                                     "jump dB", "gap dB", "click");
     for (const std::string& source : listSounds(sources)) {
         const std::string output = outputOf(source);
-        if (source.find(only) == source.npos && output.find(only) == output.npos)
+        if (source.find(only) == std::string::npos && output.find(only) == std::string::npos)
             continue;
         const bool loops = isScore(source) && Score(sources.read(source)).loops();
         const Measurement figures = Measurement::of(studio.decode(engine::readFile(folder / output)), loops);

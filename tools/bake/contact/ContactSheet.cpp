@@ -69,8 +69,9 @@ std::vector<Exhibit> bakedExhibits(const Plan& plan, const Options& options) {
     for (const auto& [sheet, frames] : plan.sheets()) {
         std::optional<Image> picture;
         engine::Json list;
+        const std::string folder = sheet + "/";
         for (const auto& [name, job] : frames) {
-            if (!options.chooses(job.source, sheet + "/" + name))
+            if (!options.chooses(job.source, folder + name))
                 continue;
             if (!picture) {
                 picture = decodePng(read(sheet + ".png"));
@@ -84,6 +85,7 @@ std::vector<Exhibit> bakedExhibits(const Plan& plan, const Options& options) {
 
 std::vector<Exhibit> fileExhibits(const std::vector<std::filesystem::path>& files) {
     std::vector<Exhibit> exhibits;
+    exhibits.reserve(files.size());
     for (const std::filesystem::path& file : files)
         exhibits.push_back({file.stem().string(), decodePng(engine::readFile(file))});
     return exhibits;

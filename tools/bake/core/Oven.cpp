@@ -57,10 +57,10 @@ Report Oven::bake() {
     std::vector<std::function<void()>> tasks;
     for (const Job& job : plan_.jobs())
         if (isChosen(job))
-            tasks.push_back([this, &job] { run(job); });
+            tasks.emplace_back([this, &job] { run(job); });
     for (SheetWork& sheet : sheets)
         for (FrameWork& frame : sheet.frames)
-            tasks.push_back([this, &frame] { draw(frame); });
+            tasks.emplace_back([this, &frame] { draw(frame); });
     inParallel(options_.threads, tasks, [](const auto& task) { task(); });
     inParallel(options_.threads, sheets, [this](SheetWork& sheet) { pack(sheet); });
 
@@ -85,9 +85,10 @@ std::vector<Oven::SheetWork> Oven::chosenSheets() const {
     for (const auto& [name, frames] : plan_.sheets()) {
         SheetWork sheet{name};
         bool wanted = false;
+        const std::string folder = name + "/";
         for (const auto& [frame, job] : frames) {
             sheet.frames.push_back({name, frame, &job});
-            wanted = wanted || options_.chooses(job.source, name + "/" + frame);
+            wanted = wanted || options_.chooses(job.source, folder + frame);
         }
         if (wanted)
             chosen.push_back(std::move(sheet));

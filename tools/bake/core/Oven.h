@@ -44,7 +44,7 @@ private:
     std::vector<SheetWork> chosenSheets() const;
     void prepare(SheetWork& sheet);
     void draw(FrameWork& frame);
-    void pack(SheetWork& sheet);
+    void pack(SheetWork& work);
     void run(const Job& job);
 
     /// From the cache if it is there; otherwise made now, and reported under `name`.

@@ -19,7 +19,7 @@ std::vector<std::string> Sources::list(const std::string& folder, std::string_vi
         return found;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(top)) {
         std::string source = folder + entry.path().native().substr(top.native().size());
-        if (entry.is_regular_file() && source.ends_with(suffix) && source.find("/.") == source.npos)
+        if (entry.is_regular_file() && source.ends_with(suffix) && source.find("/.") == std::string::npos)
             found.push_back(std::move(source));
     }
     std::ranges::sort(found);

@@ -158,7 +158,7 @@ std::vector<Page> readPages(const Json& table) {
         storyAndPage(page.key);
         for (const Json& text : row.at("texts"))
             page.texts.push_back(text);
-        if (page.texts.size() > 2 * kTextsOnALeaf)
+        if (page.texts.size() > std::size_t{2} * kTextsOnALeaf)
             throw engine::Error("{} has more than {} texts", page.key, 2 * kTextsOnALeaf);
         const Json& picture = row.at("picture");
         page.field = picture.at("field");
@@ -189,7 +189,7 @@ int countLines(const Typeface& typeface, std::u32string_view text, float fontSiz
         const float advance = typeface.advance(character) * fontSize;
         if (used + advance > kTextWidth) {
             ++lines;
-            used = kClosing.find(character) != kClosing.npos ? previous : 0;
+            used = kClosing.find(character) != std::u32string_view::npos ? previous : 0;
         }
         used += advance;
         previous = advance;

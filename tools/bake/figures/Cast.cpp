@@ -46,6 +46,7 @@ const Figure& Cast::figure(const std::string& name) const {
 
 std::vector<const Library*> Cast::libraries(const std::vector<std::string>& sources) const {
     std::vector<const Library*> list;
+    list.reserve(sources.size());
     for (const std::string& source : sources)
         list.push_back(&libraries_.get(source, [this, source] {
             return blaming(source, [&] { return Library::parse(source, sources_.read(source)); });

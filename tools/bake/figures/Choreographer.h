@@ -14,7 +14,7 @@ public:
         : figure_(figure), slots_(std::move(slots)) {}
 
     /// As written, with what it is `like` worked in. Throws `engine::Error`, as do the others.
-    static engine::Json resolve(const Description& figure, const std::string& animation, int depth = 0);
+    static engine::Json resolve(const Description& figure, const std::string& name, int depth = 0);
     /// The slots that a track of `show`, `color` or `z` is for: one slot, or a group of them.
     static std::vector<std::string> slotsCalled(const Description& figure, const std::string& name);
 

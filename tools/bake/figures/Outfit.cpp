@@ -106,11 +106,12 @@ std::unique_ptr<Drawing> Outfit::drawing(const std::string& slotName, const std:
 std::vector<std::string> Outfit::layers(const std::string& slot, const std::string& variant) const {
     const std::string kind = kindOf(slot);
     const std::string suffix = "." + variant;
+    const std::string prefix = kind + "-";
     std::vector<std::string> pieces;
     for (const std::string& name : namesIn(wear_->value(wear_->contains(slot) ? slot : kind, Json()))) {
         if (name == "nothing")
             return {};
-        pieces.push_back(kind + "-" + name);
+        pieces.push_back(prefix + name);
         if (!holds(all_, pieces.back()))
             throw Error("there is no piece \"{}\"", pieces.back());
     }
@@ -121,11 +122,12 @@ std::vector<std::string> Outfit::layers(const std::string& slot, const std::stri
             break;
         }
 
+    const std::string any = prefix + "any" + suffix;
     for (std::string& piece : pieces)
         if (holds(all_, piece + suffix))
             piece += suffix;
-        else if (&piece == &pieces.front() && holds(all_, kind + "-any" + suffix))
-            piece = kind + "-any" + suffix;
+        else if (&piece == &pieces.front() && holds(all_, any))
+            piece = any;
     std::erase_if(pieces, [this](const std::string& piece) { return !holds(all_, piece); });
     return pieces;
 }

@@ -56,7 +56,7 @@ std::string deflated(std::string_view bytes, int level) {
 float densityOf(std::string_view png) {
     float density = 1;
     const std::string_view header = png.substr(0, png.find("IDAT"));
-    if (const auto keyword = header.find(kDensityKeyword); keyword != header.npos && keyword >= 8) {
+    if (const auto keyword = header.find(kDensityKeyword); keyword != std::string::npos && keyword >= 8) {
         // The last byte of the chunk's length comes just before its four-letter type.
         const std::string_view text = header.substr(keyword, std::uint8_t(header[keyword - 5]));
         if (text.size() > kDensityKeyword.size())

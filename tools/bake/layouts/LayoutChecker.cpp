@@ -29,7 +29,7 @@ void length(const Json& value) {
     const std::string_view share = value.get_ref<const std::string&>();
     const std::size_t percent = share.find('%');
     const std::string_view rest = share.substr(percent + 1);
-    if (percent == share.npos || !isNumber(share.substr(0, percent)) ||
+    if (percent == std::string::npos || !isNumber(share.substr(0, percent)) ||
         !(rest.empty() || ((rest[0] == '+' || rest[0] == '-') && isNumber(rest.substr(1)))))
         throw Error("{} is not a number or a share such as \"100%-40\"", value.dump());
 }
@@ -42,7 +42,7 @@ Check shownIn(std::shared_ptr<const Typeface> typeface) {
 }
 
 /// A name that, with `added` after it, is a baked file ending in `extension`.
-Check baked(const Plan& plan, std::string what, std::string extension, std::string added = "") {
+Check baked(const Plan& plan, const std::string& what, const std::string& extension, const std::string& added = "") {
     return [=, &plan](const Json& value) {
         text(value);
         if (const std::string file = value.get<std::string>() + added;
@@ -140,7 +140,7 @@ const Json& findPath(const Json& root, std::string_view path) {
     const Json* node = findNamed(root, path.substr(0, slash));
     if (!node)
         throw Error("no node is named \"{}\"", path.substr(0, slash));
-    return slash == path.npos ? *node : findPath(*node, path.substr(slash + 1));
+    return slash == std::string::npos ? *node : findPath(*node, path.substr(slash + 1));
 }
 
 } // namespace
@@ -188,7 +188,7 @@ void LayoutChecker::checkNode(const Json& node) const {
         checkObject(node, keys->second, {"font"});
         const std::u32string characters = charactersOfBitmapFont(plan_, node["font"]) + U'\n';
         const std::u32string shown = engine::utf8::decode(node.value("text", ""));
-        if (const std::size_t missing = shown.find_first_not_of(characters); missing != shown.npos)
+        if (const std::size_t missing = shown.find_first_not_of(characters); missing != std::string::npos)
             throw Error("its font has no glyph for \"{}\"", engine::utf8::encode(shown.substr(missing, 1)));
     } else if (type == "Particles" || type == "Skeleton") {
         checkObject(node, keys->second, {"file"});

@@ -21,7 +21,7 @@ void add(Plan& plan, const Studio& studio, const std::string& source, const std:
         recipe.key.add(kCodeDigest);
         return recipe;
     };
-    if (const std::size_t sheetEnd = path.find(kSheetFolder); sheetEnd != path.npos)
+    if (const std::size_t sheetEnd = path.find(kSheetFolder); sheetEnd != std::string::npos)
         plan.addFrame(source, path.substr(0, sheetEnd), path.substr(path.rfind('/') + 1) + ".png", std::move(prepare));
     else
         plan.addPicture(source, path + ".png", std::move(prepare));

@@ -80,6 +80,7 @@ Image rehearse(const Cast& cast, const std::string& name, const RehearsalOptions
 
 Image lineUp(const Cast& cast, const std::vector<std::string>& shots, const RehearsalOptions& options) {
     std::vector<Exhibit> exhibits;
+    exhibits.reserve(shots.size());
     for (const std::string& shot : shots)
         exhibits.push_back({shot});
     if (shots.empty())

@@ -13,6 +13,7 @@ public:
     Gatherer(Usage& usage, const std::vector<const Library*>& libraries)
         : usage_(usage), libraries_(libraries), ownIds_(usage.ids) {
         // A rule can call for a piece, and a piece can bring classes that call for more rules.
+        // NOLINTNEXTLINE(clang-diagnostic-bitwise-instead-of-logical): both must run on every round
         while (takeRules() | takePieces()) {
         }
     }

@@ -9,10 +9,12 @@
 #include <memory>
 
 // Fontconfig and Pango keep their tables until the process ends.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the leak checker looks for these names
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\nleak:libpango\nleak:libglib\n";
 }
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): as above
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }

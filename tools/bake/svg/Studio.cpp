@@ -75,7 +75,7 @@ Recipe<Image> Studio::recipe(Xml picture) const {
     std::vector<std::pair<std::string, Recipe<Image>>> embedded;
     picture.editEach([&](Xml& element) {
         for (auto& [name, value] : element.attributes)
-            if (element.name == "image" && name.ends_with("href") && value.find(':') != value.npos) {
+            if (element.name == "image" && name.ends_with("href") && value.find(':') != std::string::npos) {
                 Recipe<Image> image = embed(element, value, density);
                 value = "embedded:" + image.key.hex();
                 embedded.emplace_back(value, std::move(image));

@@ -8,9 +8,9 @@ namespace bake {
 namespace {
 
 void removeComments(std::string& css) {
-    for (std::size_t start = css.find("/*"); start != css.npos; start = css.find("/*", start)) {
+    for (std::size_t start = css.find("/*"); start != std::string::npos; start = css.find("/*", start)) {
         const std::size_t end = css.find("*/", start + 2);
-        if (end == css.npos)
+        if (end == std::string::npos)
             throw engine::Error("a CSS comment is never closed");
         css.erase(start, end + 2 - start);
     }
@@ -19,7 +19,7 @@ void removeComments(std::string& css) {
 std::vector<std::set<std::string>> classesOfSelectors(std::string_view list) {
     std::vector<std::set<std::string>> selectors(1);
     // Inside :not(...) and [...] a dot does not name a class that must be there.
-    if (list.find_first_of("([") != list.npos)
+    if (list.find_first_of("([") != std::string::npos)
         return selectors;
     for (std::size_t at = 0; at < list.size(); ++at) {
         const std::string_view rest = list.substr(at + 1);
@@ -37,10 +37,10 @@ std::vector<StyleRule> StyleRule::parseAll(std::string css) {
     constexpr std::string_view kSpace = " \t\r\n";
     removeComments(css);
     std::vector<StyleRule> rules;
-    for (std::size_t start = css.find_first_not_of(kSpace); start != css.npos;) {
+    for (std::size_t start = css.find_first_not_of(kSpace); start != std::string::npos;) {
         const std::size_t open = css.find('{', start);
         const std::size_t close = css.find('}', start);
-        if (css[start] == '@' || close == css.npos || close < open || css.find('{', open + 1) < close)
+        if (css[start] == '@' || close == std::string::npos || close < open || css.find('{', open + 1) < close)
             throw engine::Error("broken or unsupported CSS at \"{}\"",
                                 css.substr(start, css.find_first_of("{\n", start) - start));
         StyleRule& rule = rules.emplace_back();

@@ -14,9 +14,9 @@ using engine::Error;
 
 /// Comments may mention placeholders. Their line breaks stay, so that errors still name the right line.
 std::string withoutComments(std::string svg) {
-    for (std::size_t start = svg.find("<!--"); start != svg.npos; start = svg.find("<!--", start)) {
+    for (std::size_t start = svg.find("<!--"); start != std::string::npos; start = svg.find("<!--", start)) {
         const std::size_t end = svg.find("-->", start);
-        if (end == svg.npos)
+        if (end == std::string::npos)
             break;
         svg.replace(start, end + 3 - start, std::count(&svg[start], &svg[end], '\n'), '\n');
     }
@@ -27,14 +27,15 @@ std::string withoutComments(std::string svg) {
 
 std::string fillPlaceholders(std::string_view text, const Filler& fill) {
     std::string out;
-    for (std::size_t open = text.find("{{"); open != text.npos; open = text.find("{{")) {
+    for (std::size_t open = text.find("{{"); open != std::string::npos; open = text.find("{{")) {
         const std::size_t close = text.find("}}", open);
-        if (close == text.npos)
+        if (close == std::string::npos)
             throw Error("a {{{{ is never closed");
         const std::string inside(text.substr(open + 2, close - open - 2));
         const std::size_t bar = inside.find('|');
         const std::string fallback = inside.substr(bar + 1);
-        out.append(text.substr(0, open)).append(fill(inside.substr(0, bar), bar == inside.npos ? nullptr : &fallback));
+        out.append(text.substr(0, open))
+            .append(fill(inside.substr(0, bar), bar == std::string::npos ? nullptr : &fallback));
         text.remove_prefix(close + 2);
     }
     return out.append(text);

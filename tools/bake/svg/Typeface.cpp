@@ -54,7 +54,7 @@ void Typeface::requireGlyphs(std::string_view text) const {
     std::u32string missing;
     for (const char32_t character : engine::utf8::decode(text))
         if (character > U' ' && !stbtt_FindGlyphIndex(font_.get(), int(character)) &&
-            missing.find(character) == missing.npos)
+            missing.find(character) == std::u32string::npos)
             missing += character;
     if (!missing.empty())
         throw engine::Error("{} has no glyph for \"{}\"", name_, engine::utf8::encode(missing));

@@ -14,7 +14,7 @@ std::string_view unquoted(std::string_view text) {
 }
 
 const std::string& refuseUnfilled(const std::string& text) {
-    if (text.find("{{") != text.npos)
+    if (text.find("{{") != std::string::npos)
         throw Error("\"{}\" is a template's key, but nothing fills it here", text);
     return text;
 }
@@ -28,7 +28,7 @@ void scanReference(Usage& usage, std::string_view target) {
 /// In "bold 40px 'Some Face', serif", the families follow the first word that has a unit.
 std::string_view familiesInShorthand(std::string_view font) {
     for (const std::string& word : wordsOf(font))
-        if (std::isdigit(std::uint8_t(word.front())) && word.find_first_not_of("0123456789") != word.npos)
+        if (std::isdigit(std::uint8_t(word.front())) && word.find_first_not_of("0123456789") != std::string::npos)
             return font.substr(font.find(word) + word.size());
     return font;
 }
@@ -38,14 +38,14 @@ void scanProperty(Usage& usage, std::string_view name, std::string_view value) {
         throw Error("transform-origin is ignored: use rotate(angle x y), or translate there and back");
     if (name == "dominant-baseline" || name == "alignment-baseline" || name == "textLength")
         throw Error("{} is ignored: place text with dy and letter-spacing", name);
-    if (value.find("var(") != value.npos)
+    if (value.find("var(") != std::string::npos)
         throw Error("var() comes out black: use a class or currentColor");
     if (name == "font-family" || name == "font") {
         const std::string_view families = name == "font" ? familiesInShorthand(value) : value;
         usage.typefaces.emplace(unquoted(families.substr(0, families.find(','))));
     }
     constexpr std::string_view kUrl = "url(";
-    for (std::size_t at = value.find(kUrl); at != value.npos; at = value.find(kUrl)) {
+    for (std::size_t at = value.find(kUrl); at != std::string::npos; at = value.find(kUrl)) {
         value.remove_prefix(at + kUrl.size());
         scanReference(usage, unquoted(value.substr(0, value.find(')'))));
     }
@@ -61,7 +61,7 @@ void scanAttribute(Usage& usage, const Xml& element, const std::string& name, co
         usage.scanDeclarations(value);
     } else if (name == "href" || name == "xlink:href") {
         // An image with a scheme is for an embedder to find.
-        if (element.name != "image" || value.find(':') == value.npos)
+        if (element.name != "image" || value.find(':') == std::string::npos)
             scanReference(usage, value);
     } else if (name != "d") {
         scanProperty(usage, name, value);
@@ -94,7 +94,7 @@ void Usage::scanElement(const Xml& root) {
 void Usage::scanDeclarations(std::string_view css) {
     while (!css.empty()) {
         const std::string_view declaration = css.substr(0, css.find(';'));
-        if (const std::size_t colon = declaration.find(':'); colon != css.npos)
+        if (const std::size_t colon = declaration.find(':'); colon != std::string::npos)
             scanProperty(*this, unquoted(declaration.substr(0, colon)), declaration.substr(colon + 1));
         css.remove_prefix(std::min(declaration.size() + 1, css.size()));
     }

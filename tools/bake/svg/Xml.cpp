@@ -119,7 +119,7 @@ void Xml::editEach(const std::function<void(Xml&)>& edit) {
 std::vector<std::string> wordsOf(std::string_view list) {
     constexpr std::string_view kGaps = " ,\t\r\n";
     std::vector<std::string> words;
-    for (std::size_t start = list.find_first_not_of(kGaps); start != list.npos;) {
+    for (std::size_t start = list.find_first_not_of(kGaps); start != std::string::npos;) {
         const std::size_t end = list.find_first_of(kGaps, start);
         words.emplace_back(list.substr(start, end - start));
         start = list.find_first_not_of(kGaps, end);

@@ -4,7 +4,7 @@
 
 namespace bake {
 
-void planTables(Plan& plan, std::shared_ptr<const Typeface> labelTypeface) {
+void planTables(Plan& plan, const std::shared_ptr<const Typeface>& labelTypeface) {
     for (const std::string& source : plan.sources().list("tables", ".json"))
         plan.addFile(source, source, [&plan, labelTypeface, source] {
             const engine::Json table = plan.sources().readJson(source);

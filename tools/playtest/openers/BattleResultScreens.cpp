@@ -22,7 +22,7 @@ Handle<T> findIn(Node& node) {
     if (auto* found = dynamic_cast<T*>(&node))
         return found;
     for (Node* child : node.children())
-        if (const Handle<T> found = findIn<T>(*child))
+        if (Handle<T> found = findIn<T>(*child))
             return found;
     return nullptr;
 }
@@ -36,7 +36,7 @@ int wordOr(Words& words, int fallback) {
 Handle<DCombatManagerNode> battlefield(Session& session, int level, int difficulty, bool fought = false) {
     Director::current().replaceSceneWith(create<BattlePreview>(LevelsMap(level, difficulty)));
     session.frame();
-    const Handle<DCombatManagerNode> battle = findIn<DCombatManagerNode>(runningScene());
+    Handle<DCombatManagerNode> battle = findIn<DCombatManagerNode>(runningScene());
     if (fought && !session.runUntil([&] { return battle->model().won(); }, 600s))
         throw Error("the battle is not won on automatic");
     battle->pauseCombat();
@@ -48,7 +48,7 @@ Handle<DCombatManagerNode> battlefield(Session& session, int level, int difficul
 Handle<DChallengeManagerNode> arena(Session& session) {
     Director::current().replaceSceneWith(create<BattlePreview>(1));
     session.frame();
-    const Handle<DChallengeManagerNode> duel = findIn<DChallengeManagerNode>(runningScene());
+    Handle<DChallengeManagerNode> duel = findIn<DChallengeManagerNode>(runningScene());
     duel->pauseCombat();
     if (const auto line = runningScene().find("line"))
         line->setVisible(false);

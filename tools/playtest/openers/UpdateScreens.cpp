@@ -19,7 +19,7 @@ Handle<DownLoadNewVersion> showPrompt() {
 }
 
 Handle<DownLoadNewVersion> showProgress(Session& session, int percent) {
-    const auto screen = showPrompt();
+    auto screen = showPrompt();
     session.frame();
     std::istringstream accept("tap now");
     runScript(session, accept, "opener", session.output());

@@ -18,7 +18,7 @@ void onRelease(Node& button, std::function<void()> action) {
     if (auto* widget = dynamic_cast<Widget*>(&button))
         WidgetEventObj::btnTouchEvent(*widget, std::move(params));
     else
-        WidgetEventObj::registerSingleEvent(button, std::move(params));
+        WidgetEventObj::registerSingleEvent(button, params);
 }
 
 /// "积分不足": red, at the middle of the screen, gone in a second.
