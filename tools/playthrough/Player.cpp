@@ -132,8 +132,9 @@ bool Player::act() {
         wait(0.5);
         // He pays coins for what he came to do, but buys nothing with money.
         const std::string question = textOf("Dialog");
-        tap(question.find("铜钱") != question.npos && question.find("不足") == question.npos ? "Dialog/okSprite"
-                                                                                             : "Dialog/closeSprite");
+        tap(question.find("铜钱") != std::string::npos && question.find("不足") == std::string::npos
+                ? "Dialog/okSprite"
+                : "Dialog/closeSprite");
         wait(0.5);
         return true;
     }

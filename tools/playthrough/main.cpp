@@ -42,6 +42,7 @@ std::vector<std::string> missedAims(const std::vector<Milestone>& run) {
 
 } // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only setting up the options can throw, on a fault in them
 int main(int argc, char** argv) {
     tarnvale::Game::Options options{.simulation = engine::Simulation{}};
     options.updates.server.clear();
