@@ -140,7 +140,6 @@ private:
     std::vector<Command> commands_;
     std::size_t recorded_ = 0;
     bool sent_ = false;
-    std::uint64_t fingerprint_ = 0;
     std::optional<std::uint64_t> shown_;
 };
 

@@ -48,7 +48,7 @@ engine::Handle<Effect> Scenery::burst(std::string_view effect, engine::Vec2 poin
     if (effect.empty() || !isOnScreen(point) || air_->childCount() >= kMostEffects)
         return nullptr;
     const EffectRow& row = looks_.effect(effect);
-    const auto shown = attach(row.under ? *ground_ : *air_, row, Effect::Life::Once, facing, size);
+    auto shown = attach(row.under ? *ground_ : *air_, row, Effect::Life::Once, facing, size);
     shown->placeAt(point);
     return shown;
 }
