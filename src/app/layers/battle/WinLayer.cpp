@@ -87,7 +87,9 @@ void WinLayer::challengeStatistics() {
 
 void WinLayer::effect() {
     layout_->require("ray")->run(act::forever(act::rotateBy(5s, 360)));
-    const int stars = isChallenge() ? 0 : combatManager_->getCombatStar();
+    // Both forms show the stars their battle node counts: the duel's grow with the stages won.
+    const BattleNode* battle = isChallenge() ? static_cast<const BattleNode*>(duel_.get()) : combatManager_.get();
+    const int stars = battle ? battle->getCombatStar() : 0;
     if (stars >= 1) {
         const Vec2 first = layout_->require("panel/star1")->position();
         flyStar(1, first + Vec2{-120, -90}, [this, stars] {
