@@ -142,25 +142,33 @@ TEST_F(Battlefield, ADialogueTakesAFinishedTasksBannerAwayAndDimsTheFighters) {
     EXPECT_GT(talk->fill().a, 0) << "the battle behind the speakers is shaded";
 }
 
-// While the hero's talking figure is on the screen, the fighter behind the veil is out of sight; a talk he takes no
-// part in leaves him be.
+// Once the hero's talking figure is on the screen, the fighter behind the veil is out of sight until the talk ends;
+// before his first line, and in a talk he takes no part in, he stays in sight.
 TEST_F(Battlefield, TheHeroIsSeenOnceWhileHeTalks) {
     open(1);
     CombatHero& hero = field->combatLayer()->getHero();
     ASSERT_TRUE(hero.isVisible()) << "he comes back after the opening talk";
     const struct {
         StoryCue cue;
+        bool speaksFirst;
         bool speaks;
     } cases[] = {
-        {{.taskId = "RW001001", .phase = StoryPhase::finish}, true},
-        {{.taskId = "RW011002", .phase = StoryPhase::begin}, false},
+        {{.taskId = "RW005001", .phase = StoryPhase::begin}, true, true},
+        {{.taskId = "RW001001", .phase = StoryPhase::finish}, false, true},
+        {{.taskId = "RW011002", .phase = StoryPhase::begin}, false, false},
     };
-    for (const auto& [cue, speaks] : cases) {
+    for (const auto& [cue, speaksFirst, speaks] : cases) {
         SCOPED_TRACE(cue.taskId);
         field->ListenEvent(Observer::startStory, cue);
         play("expect StoryLayer");
-        EXPECT_EQ(hero.isVisible(), !speaks);
-        play("tap accelerate\nuntil-no StoryLayer 30");
+        EXPECT_EQ(hero.isVisible(), !speaksFirst);
+        play("tap accelerate");
+        bool hidden = false;
+        for (int frame = 0; frame < 60 * 30 && playtest::findTarget("StoryLayer"); ++frame) {
+            hidden = hidden || !hero.isVisible();
+            play("wait 0.016");
+        }
+        EXPECT_EQ(hidden, speaks);
         EXPECT_TRUE(hero.isVisible());
     }
 }

@@ -4,6 +4,7 @@
 #include "app/configs/ParticleFiles.h"
 #include "app/layers/battle/CombatLayer.h"
 #include "app/layers/battle/CombatUiLayer.h"
+#include "app/layers/battle/StoryLayer.h"
 #include "app/objects/battle/AttackGateStoneLayer.h"
 #include "app/objects/battle/ObstacleBase.h"
 #include "app/objects/battle/ObstacleClamp.h"
@@ -372,15 +373,6 @@ void MapScene::shakeScreen(Node& node, const std::string& tag, Seconds leg) {
                             act::call([setAllowed] { setAllowed(true); })}));
 }
 
-namespace {
-
-bool heroSpeaksIn(const StoryCue& cue) {
-    const Table<StoryLine>* lines = tables().GameConfig_Story.find(cue.taskId, cue.phase);
-    return lines && std::ranges::any_of(*lines, &StoryLine::isHero);
-}
-
-} // namespace
-
 void MapScene::startStory(const StoryCue& cue) {
     auto dialogue = makeScreen(kStoryLayer, cue);
     auto* talk = dynamic_cast<ObserverLayer*>(dialogue.get());
@@ -395,9 +387,12 @@ void MapScene::startStory(const StoryCue& cue) {
         combatUiLayer_->starTask();
         combatUiLayer_->readouts().hideTaskBanner();
     }
-    // His talking figure stands in front of the veil, so the fighter behind it steps out of sight meanwhile.
-    if (CombatLayer_ && CombatLayer_->combatManager_ && heroSpeaksIn(cue))
-        CombatLayer_->getHero().setVisible(false);
+    // Once his talking figure stands in front of the veil, the fighter behind it steps out of sight until the end.
+    if (auto* story = dynamic_cast<StoryLayer*>(dialogue.get()); story && CombatLayer_ && CombatLayer_->combatManager_)
+        story->whenTheHeroShows([battle = CombatLayer_->combatManager_] {
+            if (battle)
+                battle->getHero().setVisible(false);
+        });
     addChild(std::move(dialogue), kDialogueZ);
 }
 

@@ -103,10 +103,22 @@ void StoryLayer::createSpine(const StoryLine& line) {
             if (line.percent >= kMiddle)
                 figure->setScale({-1, 1});
             placed = spineLayer_->addChild(std::move(figure));
+            if (line.isHero()) {
+                heroOnStage_ = true;
+                if (heroShown_)
+                    std::exchange(heroShown_, nullptr)();
+            }
         }
         spines_[line.npcId] = placed;
     }
     changeDir(line.percent);
+}
+
+void StoryLayer::whenTheHeroShows(std::function<void()> shown) {
+    if (heroOnStage_)
+        shown();
+    else
+        heroShown_ = std::move(shown);
 }
 
 void StoryLayer::changeDir(float percent) {

@@ -20,6 +20,8 @@ public:
     StoryLayer(StoryCue cue, Table<StoryLine> lines);
 
     void ListenEvent(Observer id, const std::any& payload) override;
+    /// Calls `shown` once, as soon as the hero's own talking figure has come on: at once if it already has.
+    void whenTheHeroShows(std::function<void()> shown);
 
 protected:
     void onCreate() override;
@@ -41,6 +43,8 @@ private:
     Handle<Node> spineLayer_;
     std::map<std::string, Handle<Node>> spines_; ///< By `npcId`, for the rest of the dialogue.
     Handle<RollTextController> roller_;
+    std::function<void()> heroShown_;
+    bool heroOnStage_ = false;
 };
 
 } // namespace tarnvale
