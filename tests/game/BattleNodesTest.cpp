@@ -41,7 +41,7 @@ protected:
 
     template <class Battle>
     Handle<Battle> stage(std::unique_ptr<Battle> made, float width) {
-        const Handle<Battle> node = Director::current().scene().addChild(std::move(made));
+        Handle<Battle> node = Director::current().scene().addChild(std::move(made));
         node->getHero().setSkin("2");
         node->setMapWidth(width);
         node->registerCallback([this](const CombatEvent& event) {
@@ -54,8 +54,8 @@ protected:
     }
 
     /// A story battle whose dialogues end from within the callback, as they do where a task has none.
-    Handle<DCombatManagerNode> story(std::string_view level, std::function<void(const CombatEvent&)> also = {}) {
-        const auto node = stage(DCombatManagerNode::create("000001", kHeroModel, level, 1), 3000);
+    Handle<DCombatManagerNode> story(std::string_view level, const std::function<void(const CombatEvent&)>& also = {}) {
+        auto node = stage(DCombatManagerNode::create("000001", kHeroModel, level, 1), 3000);
         answer = [node, also](const CombatEvent& event) {
             if (event.type() == CombatEvent::Type::NotifStartTask || event.type() == CombatEvent::Type::NotifFinishTask)
                 node->taskPlayFinish();

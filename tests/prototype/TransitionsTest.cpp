@@ -35,7 +35,7 @@ protected:
     }
 
     Handle<Layer> startOnRed() {
-        const auto red = Director::current().replaceSceneWith(create<Layer>(kOld));
+        auto red = Director::current().replaceSceneWith(create<Layer>(kOld));
         session.frame();
         return red;
     }

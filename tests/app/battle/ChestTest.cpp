@@ -127,7 +127,7 @@ TEST_F(Chests, APlayerWithoutVipGetsHisPickAndThenBuysTheOtherTwoOrdinaryChests)
 
     play("tap allButton\nexpect \"你还不是VIP(不能获取VIP专属箱子),需要前往商城购买\"\nwait 0.3\ntap okSprite\n"
          "expect \"是否继续花费30元宝领取所有物品？\"\nwait 0.3\ntap okSprite\ntap 787 215\nwait 0.2");
-    Holdings paid = before.plus({&chests[1], &chests[0], &chests[2]});
+    Holdings paid = before.plus({&chests[1], &chests.front(), &chests[2]});
     paid.silver -= LotteryLayer::kTakeAllPrice;
     EXPECT_EQ(Holdings::now(), paid);
     play("expect UpgradeLayer\nexpect-no LotteryLayer");
@@ -138,7 +138,7 @@ TEST_F(Chests, AVipGetsBothPicksOnceHoweverTheTouchesFallAndPaysForTheRestOnce) 
     const tarnvale::Chests chests = screen.contents();
     const Holdings before = Holdings::now();
     play("wait 1.7\ntap box4\nwait 0.3\ntap box1\ntap box3\nwait 1.2\nexpect allButton");
-    const Holdings picked = before.plus({&chests[kVipChest], &chests[0]});
+    const Holdings picked = before.plus({&chests[kVipChest], &chests.front()});
     EXPECT_EQ(Holdings::now(), picked);
 
     play("tap allButton\nexpect \"是否花费30元宝领取所有！\"\nwait 0.3\ntap okSprite\ntap 787 215\ntap 787 215\nwait "

@@ -23,7 +23,7 @@ struct Result {
 /// A result screen that only remembers its arguments.
 template <int Kind>
 struct ResultScreen : LayerObj {
-    ResultScreen(Handle<DChallengeManagerNode> node, int stages, Amount coins) {
+    ResultScreen(const Handle<DChallengeManagerNode>& node, int stages, Amount coins) {
         made = Result{node.get(), stages, coins};
     }
     static inline std::optional<Result> made;

@@ -8,10 +8,10 @@ namespace {
 /// A controller that keeps count of what the heads-up layer asks of it.
 struct Controller final : CombatUiCallback {
     virtual ~Controller() = default;
-    void leftTouch() override { moves.push_back("left"); }
-    void rightTouch() override { moves.push_back("right"); }
-    void endTouch() override { moves.push_back("end"); }
-    void jump() override { moves.push_back("jump"); }
+    void leftTouch() override { moves.emplace_back("left"); }
+    void rightTouch() override { moves.emplace_back("right"); }
+    void endTouch() override { moves.emplace_back("end"); }
+    void jump() override { moves.emplace_back("jump"); }
     void setAutoCombat(bool on) override { automatic = on; }
     int attackSkill(std::string_view id) override {
         casts.emplace_back(id);
@@ -35,7 +35,7 @@ struct Controller final : CombatUiCallback {
 class Hud : public test::GameTest {
 protected:
     /// A heads-up layer on an empty scene, for a player with these skills, troops and general.
-    CombatUiLayer& open(std::vector<std::string> ids = {}, bool fed = false) {
+    CombatUiLayer& open(const std::vector<std::string>& ids = {}, bool fed = false) {
         startOnEmptyScene();
         for (const std::string& id : ids) {
             if (GreatSoldierData* general = db().getGreatSoldier(id)) {

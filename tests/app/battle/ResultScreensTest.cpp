@@ -12,8 +12,6 @@
 namespace tarnvale {
 namespace {
 
-using testing::ElementsAre;
-
 class ResultScreens : public test::GameTest {
 protected:
     ResultScreens() { startOnEmptyScene(); }

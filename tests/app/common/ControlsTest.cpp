@@ -27,7 +27,7 @@ protected:
 
     /// 100 square, around (100, 100).
     static Handle<Node> square() {
-        const auto node = runningScene().add<Node>();
+        auto node = runningScene().add<Node>();
         node->setContentSize({100, 100});
         node->setAnchor(kAnchorCentre);
         node->setPosition({100, 100});
@@ -35,7 +35,7 @@ protected:
     }
 
     SingleEventParams::Callback note(const char* what) {
-        return [this, what](const Touch&) { heard.push_back(what); };
+        return [this, what](const Touch&) { heard.emplace_back(what); };
     }
 
     std::vector<std::string> heard;
@@ -45,7 +45,7 @@ TEST_F(Controls, APressSwellsANodeAndOnlyAReleaseOnItIsATap) {
     const auto node = square();
     node->setScale(0.8f);
     node->setVisible(false);
-    onTap(node, kButtonPress, [&] { heard.push_back("tap"); });
+    onTap(node, kButtonPress, [&] { heard.emplace_back("tap"); });
     ListenerUtil::addListentrTouchOneByOneOutEnd(*node, {.began = claimTouch, .ended = note("end")}, false);
     ListenerUtil::addListentrTouchOneByOne(*node, {.ended = note("never claimed")});
 
@@ -57,7 +57,7 @@ TEST_F(Controls, APressSwellsANodeAndOnlyAReleaseOnItIsATap) {
 }
 
 TEST_F(Controls, ASingleEventReturnsToItsRestingScaleAndMayLetTheTouchThrough) {
-    onTap(square(), kNoPress, [&] { heard.push_back("beneath"); });
+    onTap(square(), kNoPress, [&] { heard.emplace_back("beneath"); });
     const auto node = square();
     WidgetEventObj::registerSingleEvent(
         *node, {.scaleEx = 0.5f, .swallowState = true, .begCall = note("down"), .endCall = note("up")});
@@ -78,7 +78,7 @@ TEST_F(Controls, ObserversHearInOrderWithRepliesFirstAndMayDestroyTheSender) {
         sender.reset();
         first->sendEvent(Observer::endStory);
     };
-    second->hear = [&](Observer id) { heard.push_back(id == Observer::endStory ? "reply" : "event"); };
+    second->hear = [&](Observer id) { heard.emplace_back(id == Observer::endStory ? "reply" : "event"); };
     first->addObserver(second);
     for (const Handle<Listener>& observer : {Handle(gone.get()), first, second, second})
         sender->addObserver(observer);
@@ -88,7 +88,7 @@ TEST_F(Controls, ObserversHearInOrderWithRepliesFirstAndMayDestroyTheSender) {
 }
 
 TEST_F(Controls, ADialogIsModalAndSoundsByItsAnswer) {
-    onTap(square(), kNoPress, [&] { heard.push_back("beneath"); });
+    onTap(square(), kNoPress, [&] { heard.emplace_back("beneath"); });
     const auto sounds = [&](std::unique_ptr<Dialog> dialog, const char* button) {
         runningScene().addChild(std::move(dialog));
         play(fmt::format("tap 100 100\ntap {}\nexpect-no Dialog", button));
@@ -97,7 +97,8 @@ TEST_F(Controls, ADialogIsModalAndSoundsByItsAnswer) {
     using namespace CommonUtil;
     EXPECT_THAT(sounds(confirm({"?", [] { return true; }}), "okSprite"), ElementsAre(KSOUND::AFFIRM));
     EXPECT_THAT(sounds(confirm({"?", [] {}}), "okSprite"), IsEmpty());
-    EXPECT_THAT(sounds(confirm({"?", {}, [&] { heard.push_back("closed"); }}), "closeSprite"), ElementsAre(KSOUND::NO));
+    EXPECT_THAT(sounds(confirm({"?", {}, [&] { heard.emplace_back("closed"); }}), "closeSprite"),
+                ElementsAre(KSOUND::NO));
     EXPECT_THAT(sounds(showSpeed({.okCallback = [] {}}), "plant_yes"), ElementsAre(KSOUND::NO));
     play("open ConfirmLayer3 没有邮件\nexpect content 没有邮件\ntap 100 100\nexpect-no Dialog");
     EXPECT_THAT(heard, ElementsAre("closed"));
@@ -114,13 +115,13 @@ TEST_F(Controls, ThePackageQuestionEndsTheGameForTheNextStartToUpdate) {
 TEST_F(Controls, APageTurnsAwayAndBackAndItsCoverGoes) {
     const auto page = square();
     CommonUtil::pageNextAnim(
-        runningScene(), *page, [&] { heard.push_back("forward"); }, Book::Frontier);
+        runningScene(), *page, [&] { heard.emplace_back("forward"); }, Book::Frontier);
     play("wait 1.5\nexpect map_inl5.png");
     EXPECT_TRUE(page->isVisible() && heard.empty());
     play("wait 0.1\nexpect-no map_inl5.png");
     EXPECT_FALSE(page->isVisible());
 
-    CommonUtil::pagePreviousAnim(runningScene(), *page, [&] { heard.push_back("back"); });
+    CommonUtil::pagePreviousAnim(runningScene(), *page, [&] { heard.emplace_back("back"); });
     play("wait 1.6\nexpect-no map_inl.png");
     EXPECT_TRUE(page->isVisible() && page->turn() == 0);
     EXPECT_THAT(heard, ElementsAre("forward", "back"));
@@ -148,7 +149,7 @@ TEST_F(Controls, SpeechIsSplitByWidthTypedOutOnceAndScrolledFromEdgeToEdge) {
 
     const auto line = runningScene().add<ClipTextObj>("一二三四五六七八九十", 39);
     const auto owner = runningScene().add<Listener>();
-    owner->hear = [&](Observer) { heard.push_back("finished"); };
+    owner->hear = [&](Observer) { heard.emplace_back("finished"); };
     line->addObserver(owner);
     play("wait 2");
     line->Start();
@@ -166,7 +167,7 @@ TEST_F(Controls, SpeechIsSplitByWidthTypedOutOnceAndScrolledFromEdgeToEdge) {
 }
 
 TEST_F(Controls, FireworksTakeNoTouchesAndGo) {
-    onTap(square(), kNoPress, [&] { heard.push_back("beneath"); });
+    onTap(square(), kNoPress, [&] { heard.emplace_back("beneath"); });
     play("open YanhuaLayer\nopen YanhuaLayer2\nexpect-sound music/fireworks.mp3\ntap 100 100\n"
          "until-no YanhuaLayer 2.5\nexpect YanhuaLayer2\nuntil-no YanhuaLayer2 0.6");
     EXPECT_THAT(heard, ElementsAre("beneath"));

@@ -51,7 +51,7 @@ protected:
     }
 
     Handle<TitleBgLayer> openPages(Node& parent, std::initializer_list<const char*> titles) {
-        const auto frame = parent.add<TitleBgLayer>();
+        auto frame = parent.add<TitleBgLayer>();
         for (const char* title : titles)
             frame->addLayer(create<NotingPage>(calls, title));
         return frame;

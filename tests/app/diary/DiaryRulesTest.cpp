@@ -19,7 +19,7 @@ protected:
     template <class Page, class... Args>
     Handle<Page> openPage(Args&&... args) {
         auto page = create<Page>(std::forward<Args>(args)...);
-        const Handle<Page> handle = page.get();
+        Handle<Page> handle = page.get();
         TitleBgLayer::open(runningScene(), std::move(page));
         play("wait 3");
         return handle;

@@ -7,6 +7,7 @@
 #include "support/native/ScriptedPhone.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace tarnvale {
 namespace {
@@ -28,7 +29,9 @@ protected:
 
     /// A required version, whose package is served as "/<version>".
     Json row(const std::string& version, test::LoopbackServer::Answer package) {
-        return {{"version", version}, {"isForceUpdate", 1}, {"downloadUrl", server.serve("/" + version, package)}};
+        return {{"version", version},
+                {"isForceUpdate", 1},
+                {"downloadUrl", server.serve("/" + version, std::move(package))}};
     }
     Json release(const std::string& version, std::vector<test::Publisher::File> files = {}) {
         files.push_back({"version.txt", version + "\n"});

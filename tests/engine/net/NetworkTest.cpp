@@ -20,6 +20,8 @@ std::counting_semaphore<> unansweredLookups{0};
 } // namespace
 
 // Stands before the system's resolver, to play a name server that never answers.
+// The C library's own declaration names its parameters differently.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" int getaddrinfo(const char* name, const char* service, const addrinfo* hints, addrinfo** result) {
     if (name && name == kUnansweredHost) {
         unansweredLookups.release();

@@ -18,7 +18,7 @@ MATCHER_P(Looks, color, "") {
 class Drawing : public test::Stage {
 protected:
     static Handle<Layer> block(Node& parent, const Rect& rect, Color color, int z = 0) {
-        const auto layer = parent.addChild(create<Layer>(color), z);
+        auto layer = parent.addChild(create<Layer>(color), z);
         layer->setPosition(rect.origin());
         layer->setContentSize(rect.size());
         return layer;
@@ -26,7 +26,7 @@ protected:
 
     template <class T = Sprite>
     Handle<T> place(std::string_view picture, Vec2 centre) {
-        const auto sprite = scene().add<T>(picture);
+        auto sprite = scene().add<T>(picture);
         sprite->setPosition(centre);
         return sprite;
     }

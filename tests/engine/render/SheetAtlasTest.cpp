@@ -53,8 +53,8 @@ TEST_F(SheetPages, ASheetGatheredAfterItsPageWentToTheCardStillShows) {
     const SpriteSheet blue = atlas.read("t/blue.plist");
     ASSERT_EQ(red.begin()->second->texture, blue.begin()->second->texture);
     show({red, blue});
-    EXPECT_EQ(pixel(100, 100), Color(255, 0, 0));
-    EXPECT_EQ(pixel(250, 100), Color(0, 0, 255));
+    EXPECT_EQ(pixel(100, 100), (Color{255, 0, 0}));
+    EXPECT_EQ(pixel(250, 100), (Color{0, 0, 255}));
 }
 
 } // namespace

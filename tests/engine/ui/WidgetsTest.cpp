@@ -28,7 +28,7 @@ protected:
 
     /// A list 300 high at the origin, of ten buttons 100 high that note their clicks.
     Handle<ListView> buttonList() {
-        const auto list = scene().add<ListView>();
+        auto list = scene().add<ListView>();
         list->setContentSize({100, 300});
         for (int row = 1; row <= 10; ++row)
             list->append(create<Button>("t/square.png"))->onClick([this, row] { clicked.push_back(row); });

@@ -4,7 +4,6 @@ namespace tarnvale::battle {
 namespace {
 
 using Kind = Event::Kind;
-using testing::ElementsAre;
 
 /// A level of its own for each test: two gates, and whatever the test adds.
 class StoryBattleTest : public BattleFixture {

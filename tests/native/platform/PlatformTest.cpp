@@ -23,8 +23,10 @@ protected:
     /// Makes every call there is, and says whether the purchases were started.
     bool callEverything() {
         PlatformBridge& bridge = PlatformBridge::getInstance();
-        const bool started = bridge.pay(10, grant, complete) & bridge.autoUpgrade(UpgradeType::Troop, "GW005", grant) &
-                             bridge.payResurgence(2, complete);
+        const bool paid = bridge.pay(10, grant, complete);
+        const bool upgraded = bridge.autoUpgrade(UpgradeType::Troop, "GW005", grant);
+        const bool revived = bridge.payResurgence(2, complete);
+        const bool started = paid && upgraded && revived;
         bridge.openDownUrl("https://example.org/");
         bridge.moreGame();
         return started;

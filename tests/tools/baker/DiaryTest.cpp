@@ -26,7 +26,7 @@ SourceFiles bookSources() {
             {"tables/app/levels.json", R"([{"title": "穿越时空"}, {"title": "初涉秘境"}])"}};
 }
 
-std::string chapter(std::string_view key, std::vector<std::string> texts, int field = 1,
+std::string chapter(std::string_view key, const std::vector<std::string>& texts, int field = 1,
                     std::string_view cast = R"([])") {
     return fmt::format(R"({{"pages": [{{"key": "{}", "texts": {}, "picture": {{"field": {}, "cast": {}}}}}]}})", key,
                        engine::Json(texts).dump(), field, cast);
@@ -48,7 +48,7 @@ std::vector<std::string> labels(const engine::Json& layout) {
 Report expectEachRefused(Bakery& bakery, const std::vector<std::pair<std::string, std::string>>& cases) {
     for (std::size_t index = 0; index < cases.size(); ++index)
         bakery.write(fmt::format("tables/diary/bad{}.json", index), cases[index].first);
-    const Report report = bakery.bake();
+    Report report = bakery.bake();
     for (std::size_t index = 0; index < cases.size(); ++index)
         EXPECT_THAT(report.problems, Contains(AllOf(StartsWith(fmt::format("tables/diary/bad{}.json", index)),
                                                     HasSubstr(cases[index].second))));
