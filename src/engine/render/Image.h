@@ -3,6 +3,7 @@
 #include "engine/system/Color.h"
 #include "engine/system/Geometry.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -36,6 +37,10 @@ public:
     Color at(int x, int y) const { return pixels()[y * width() + x]; }
 
 private:
+    /// Takes over `pixels`, from `malloc`, in premultiplied RGBA rows without gaps.
+    Image(void* pixels, int width, int height, float density);
+
+    std::unique_ptr<void, void (*)(void*)> memory_{nullptr, std::free}; ///< Unless the surface owns its pixels.
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface_;
     float density_;
 };
