@@ -51,12 +51,16 @@ struct LayoutFile {
 
 } // namespace
 
+void Layout::prefetch(std::string_view file) {
+    for (const std::string& picture : ResourceCache::current().require<LayoutFile>(file)->pictures)
+        SpriteFrameCache::current().prefetch(picture);
+}
+
 Layout::Layout(std::string_view file) {
+    // Its pictures are decoded side by side while the nodes are made, each node then waiting only for its own.
+    prefetch(file);
     const auto source = ResourceCache::current().require<LayoutFile>(file);
     const Json& root = source->root;
-    // Its pictures are decoded side by side while the nodes are made, each node then waiting only for its own.
-    for (const std::string& picture : source->pictures)
-        SpriteFrameCache::current().prefetch(picture);
     try {
         setName(std::filesystem::path(file).stem());
         setNaturalSize(visibleSize());
