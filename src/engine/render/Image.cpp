@@ -112,11 +112,14 @@ void unfilter(std::uint8_t filter, const std::uint8_t* __restrict in, const std:
 /// Straight alpha to premultiplied, each channel times alpha over 255 rounded down, as the renderers' own conversion
 /// does. Red and blue are worked out together in the halves of one word, and x / 255 is (x + 1 + x / 256) / 256 for
 /// every product of two bytes.
-void premultiply(const std::uint8_t* __restrict in, std::uint8_t* __restrict out, std::size_t count) {
+/// Returns the least alpha.
+std::uint8_t premultiply(const std::uint8_t* __restrict in, std::uint8_t* __restrict out, std::size_t count) {
+    std::uint32_t allAlpha = 0xff;
     for (std::size_t pixel = 0; pixel < count; ++pixel) {
         std::uint32_t straight = 0;
         std::memcpy(&straight, in + pixel * kChannels, kChannels);
         const std::uint32_t alpha = straight >> 24;
+        allAlpha &= alpha;
         std::uint32_t redBlue = (straight & 0x00ff00ff) * alpha;
         std::uint32_t green = ((straight >> 8) & 0xff) * alpha;
         redBlue = ((redBlue + 0x00010001 + ((redBlue >> 8) & 0x00ff00ff)) >> 8) & 0x00ff00ff;
@@ -124,6 +127,7 @@ void premultiply(const std::uint8_t* __restrict in, std::uint8_t* __restrict out
         const std::uint32_t premultiplied = redBlue | green << 8 | alpha << 24;
         std::memcpy(out + pixel * kChannels, &premultiplied, kChannels);
     }
+    return std::uint8_t(allAlpha);
 }
 
 struct FreeMemory {
@@ -132,8 +136,9 @@ struct FreeMemory {
 using Memory = std::unique_ptr<std::uint8_t, FreeMemory>;
 
 /// Inflates the rows straight into the memory that will hold the pixels, and undoes their filters in place: each row
-/// moves up by the byte of its filter, so it never overwrites what is still to be read.
-Memory decodeRgba(const Header& header) {
+/// moves up by the byte of its filter, so it never overwrites what is still to be read. Tells whether every pixel is
+/// opaque.
+Memory decodeRgba(const Header& header, bool& opaque) {
     const std::size_t stride = std::size_t(header.width) * kChannels;
     const std::size_t filtered = (stride + 1) * header.height;
     Memory memory(static_cast<std::uint8_t*>(std::malloc(filtered)));
@@ -162,12 +167,14 @@ Memory decodeRgba(const Header& header) {
     std::uint8_t* above = lines.data();
     std::uint8_t* line = above + stride;
     std::uint8_t* pixels = memory.get();
+    std::uint8_t leastAlpha = 0xff;
     for (std::size_t row = 0; row < header.height; ++row) {
         const std::uint8_t* in = pixels + row * (stride + 1);
         unfilter(in[0], in + 1, above, line, stride);
-        premultiply(line, pixels + row * stride, header.width);
+        leastAlpha &= premultiply(line, pixels + row * stride, header.width);
         std::swap(above, line);
     }
+    opaque = leastAlpha == 0xff;
     return memory;
 }
 
@@ -206,8 +213,12 @@ Image Image::load(const std::filesystem::path& file) {
     const std::string bytes = readFile(file);
     try {
         const Header header = inspect(bytes);
-        if (header.plainRgba)
-            return Image(decodeRgba(header).release(), int(header.width), int(header.height), header.density);
+        if (header.plainRgba) {
+            bool opaque = false;
+            Image image(decodeRgba(header, opaque).release(), int(header.width), int(header.height), header.density);
+            image.opaque_ = opaque;
+            return image;
+        }
         return Image(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, "PNG"), header.density);
     } catch (const Error& error) {
         throw Error("{}: {}", file.string(), error.what());

@@ -30,6 +30,8 @@ public:
     int height() const;
     /// Pixels to a design unit.
     float density() const { return density_; }
+    /// Known to have no pixel that is in the least transparent: so far, only of a file read whole.
+    bool opaque() const { return opaque_; }
 
     Color* pixels();
     const Color* pixels() const;
@@ -43,6 +45,7 @@ private:
     std::unique_ptr<void, void (*)(void*)> memory_{nullptr, std::free}; ///< Unless the surface owns its pixels.
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface_;
     float density_;
+    bool opaque_ = false;
 };
 
 } // namespace engine

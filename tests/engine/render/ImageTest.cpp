@@ -117,6 +117,7 @@ TEST_F(PictureFiles, ReadAsTheGeneralDecoderReadsThemWithEveryFilterAndAlphaPrem
     ASSERT_EQ(image.width(), kSide);
     ASSERT_EQ(image.height(), kSide);
     EXPECT_EQ(image.density(), 2);
+    EXPECT_FALSE(image.opaque());
     EXPECT_EQ(std::memcmp(image.pixels(), expected->pixels, std::size_t(kSide) * kSide * kChannels), 0);
     SDL_FreeSurface(expected);
 }
