@@ -60,7 +60,8 @@ std::vector<std::string> pages() {
 }
 
 /// Opens a page as the game would, over the hub of a player who has finished the guide, and draws it. Of the frames
-/// that its opener runs to get there (playing a battle to its end, say), only the longest counts.
+/// that its opener runs to get there, only the longest counts. A page that stands over a battle counts from when the
+/// battle stands and has been drawn once: building the battle is the battle's cost, not the page's.
 double buildMilliseconds(const std::string& page) {
     std::ostringstream output;
     Session session(simulated(), output);
@@ -68,7 +69,12 @@ double buildMilliseconds(const std::string& page) {
     draw(session.game());
     session.takeFrameTimes();
 
-    const bench::Stopwatch watch;
+    bench::Stopwatch watch;
+    session.setOnBackdropReady([&] {
+        draw(session.game());
+        session.takeFrameTimes();
+        watch = {};
+    });
     run(session, "open " + page);
     draw(session.game());
     const engine::Seconds total = watch.elapsed();

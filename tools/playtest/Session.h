@@ -4,6 +4,7 @@
 #include "engine/system/Log.h"
 #include "engine/system/TemporaryFolder.h"
 
+#include <functional>
 #include <iosfwd>
 
 namespace playtest {
@@ -42,6 +43,14 @@ public:
     };
     FrameTimes takeFrameTimes();
 
+    /// What a screen's opener calls once what the screen stands over (a battle, say) is ready and before the screen
+    /// is made, so that a measure of the screen can leave out the making of its backdrop.
+    void backdropReady() {
+        if (onBackdropReady_)
+            onBackdropReady_();
+    }
+    void setOnBackdropReady(std::function<void()> hook) { onBackdropReady_ = std::move(hook); }
+
 private:
     void start();
 
@@ -52,6 +61,7 @@ private:
     std::optional<std::string> firstError_;
     std::vector<std::string> sounds_;
     FrameTimes frameTimes_;
+    std::function<void()> onBackdropReady_;
     engine::log::Sink sink_;
     std::optional<tarnvale::Game> game_;
 };

@@ -3,6 +3,7 @@
 #include "app/common/AppState.h"
 #include "app/common/NewbieGuideDetection.h"
 #include "app/common/Screens.h"
+#include "engine/render/TextureCache.h"
 
 namespace tarnvale {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 constexpr int kFrameZ = 10;
 constexpr int kControlsZ = 200;
 constexpr int kFirstPageTag = 100;
+constexpr std::string_view kBackground = "resources/UI/UI_background.png";
 
 bool stands(const Handle<LayerObj>& page) {
     return page && page->parent();
@@ -31,12 +33,16 @@ Handle<TitleBgLayer> TitleBgLayer::open(Node& parent, std::unique_ptr<LayerObj> 
     return frame;
 }
 
+void TitleBgLayer::prefetch() {
+    TextureCache::current().prefetch(kBackground);
+}
+
 void TitleBgLayer::onCreate() {
     setName("TitleBgLayer");
     setTag(kTag);
     app().enterMainScene = false;
 
-    loadOpaquePicture("resources/UI/UI_background.png");
+    loadOpaquePicture(kBackground);
     loadLayout("resources/csb/TitleBgLayer.csb");
     const auto controls = loadLayout("resources/csb/TitleBgControls.csb");
     controls->setZ(kControlsZ);

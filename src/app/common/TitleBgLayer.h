@@ -17,6 +17,9 @@ public:
 
     /// Adds a new frame to `parent`, with `page` in it.
     static Handle<TitleBgLayer> open(Node& parent, std::unique_ptr<LayerObj> page);
+    /// Starts reading the background that every frame stands on, for the hub to call while the player looks at it:
+    /// the first page then need not wait for it.
+    static void prefetch();
 
     Handle<ResTitleLayer> resTitle;
 

@@ -92,6 +92,7 @@ void GameMainScene::onCreate() {
     addWeather(*this);
     playMusic(KMUNSIC::KHOME);
     everyFrame([this](Seconds elapsed) { update(elapsed); });
+    TitleBgLayer::prefetch();
 }
 
 void GameMainScene::onEnter() {

@@ -4,9 +4,13 @@
 #include "engine/system/Files.h"
 
 #include <SDL_image.h>
+#include <libdeflate.h>
 
 #include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -20,39 +24,175 @@ std::uint32_t bigEndian(std::string_view bytes) {
     return value;
 }
 
+constexpr int kChannels = 4;
+
+/// What the chunks of a PNG say of its pixels.
+struct Header {
+    float density = 1;
+    std::uint32_t width = 0, height = 0;
+    /// Eight bits to a channel, red, green, blue and alpha, rows not interlaced: the form that the baker writes.
+    bool plainRgba = false;
+    std::vector<std::string_view> data; ///< The compressed rows, in pieces.
+};
+
 /// Walks the chunks of a PNG, refusing one that is cut short or absurdly large before the decoder allocates for it.
-/// Returns the density that the file states.
-float inspect(std::string_view png) {
+Header inspect(std::string_view png) {
     constexpr auto kSignature = "\x89PNG\r\n\x1a\n"sv;
     constexpr auto kDensityKey = "pixels-per-unit\0"sv;
     constexpr std::size_t kFraming = 12; // length, type and checksum
     if (!png.starts_with(kSignature))
         throw Error("not a PNG picture");
 
-    float density = 1;
+    Header header;
     png.remove_prefix(kSignature.size());
     while (png.size() >= kFraming && bigEndian(png) <= png.size() - kFraming) {
         const std::string_view type = png.substr(4, 4);
         const std::string_view data = png.substr(8, bigEndian(png));
-        if (type == "IHDR" && data.size() >= 8 &&
-            std::max(bigEndian(data), bigEndian(data.substr(4))) > Image::kMaxSide)
-            throw Error("the picture is more than {} pixels across", Image::kMaxSide);
+        if (type == "IHDR" && data.size() >= 8) {
+            header.width = bigEndian(data);
+            header.height = bigEndian(data.substr(4));
+            if (std::max(header.width, header.height) > Image::kMaxSide)
+                throw Error("the picture is more than {} pixels across", Image::kMaxSide);
+            // Depth 8, colour type 6; deflate, filters by row, no interlacing.
+            header.plainRgba = data.substr(8) == "\x08\x06\0\0\0"sv && header.width > 0 && header.height > 0;
+        }
+        if (type == "IDAT")
+            header.data.push_back(data);
+        // The chunks that the pixels come from must be whole.
+        if ((type == "IHDR" || type == "IDAT") &&
+            libdeflate_crc32(0, png.data() + 4, data.size() + 4) != bigEndian(png.substr(8 + data.size())))
+            throw Error("the picture is damaged");
         if (type == "tEXt" && data.starts_with(kDensityKey))
-            std::from_chars(data.data() + kDensityKey.size(), data.data() + data.size(), density);
-        if (type == "IEND" && density > 0.01f && density < 100)
-            return density;
+            std::from_chars(data.data() + kDensityKey.size(), data.data() + data.size(), header.density);
+        if (type == "IEND" && header.density > 0.01f && header.density < 100)
+            return header;
         png.remove_prefix(data.size() + kFraming);
     }
     throw Error("the picture is damaged");
 }
 
+std::uint8_t paeth(std::uint8_t left, std::uint8_t above, std::uint8_t corner) {
+    const int guess = left + above - corner;
+    const int toLeft = std::abs(guess - left), toAbove = std::abs(guess - above), toCorner = std::abs(guess - corner);
+    if (toLeft <= toAbove && toLeft <= toCorner)
+        return left;
+    return toAbove <= toCorner ? above : corner;
+}
+
+/// Undoes the filter of one row of `stride` bytes, given the row above it already undone (zeros for the first).
+void unfilter(std::uint8_t filter, const std::uint8_t* __restrict in, const std::uint8_t* __restrict above,
+              std::uint8_t* __restrict out, std::size_t stride) {
+    switch (filter) {
+    case 0: std::memcpy(out, in, stride); return;
+    case 1:
+        std::memcpy(out, in, kChannels);
+        for (std::size_t i = kChannels; i < stride; ++i)
+            out[i] = std::uint8_t(in[i] + out[i - kChannels]);
+        return;
+    case 2:
+        for (std::size_t i = 0; i < stride; ++i)
+            out[i] = std::uint8_t(in[i] + above[i]);
+        return;
+    case 3:
+        for (std::size_t i = 0; i < kChannels; ++i)
+            out[i] = std::uint8_t(in[i] + above[i] / 2);
+        for (std::size_t i = kChannels; i < stride; ++i)
+            out[i] = std::uint8_t(in[i] + (out[i - kChannels] + above[i]) / 2);
+        return;
+    case 4:
+        for (std::size_t i = 0; i < kChannels; ++i)
+            out[i] = std::uint8_t(in[i] + above[i]);
+        for (std::size_t i = kChannels; i < stride; ++i)
+            out[i] = std::uint8_t(in[i] + paeth(out[i - kChannels], above[i], above[i - kChannels]));
+        return;
+    default: throw Error("the picture is damaged");
+    }
+}
+
+/// Straight alpha to premultiplied, each channel times alpha over 255 rounded down, as the renderers' own conversion
+/// does. Red and blue are worked out together in the halves of one word, and x / 255 is (x + 1 + x / 256) / 256 for
+/// every product of two bytes.
+/// Returns the least alpha.
+std::uint8_t premultiply(const std::uint8_t* __restrict in, std::uint8_t* __restrict out, std::size_t count) {
+    std::uint32_t allAlpha = 0xff;
+    for (std::size_t pixel = 0; pixel < count; ++pixel) {
+        std::uint32_t straight = 0;
+        std::memcpy(&straight, in + pixel * kChannels, kChannels);
+        const std::uint32_t alpha = straight >> 24;
+        allAlpha &= alpha;
+        std::uint32_t redBlue = (straight & 0x00ff00ff) * alpha;
+        std::uint32_t green = ((straight >> 8) & 0xff) * alpha;
+        redBlue = ((redBlue + 0x00010001 + ((redBlue >> 8) & 0x00ff00ff)) >> 8) & 0x00ff00ff;
+        green = ((green + 1 + (green >> 8)) >> 8) & 0xff;
+        const std::uint32_t premultiplied = redBlue | green << 8 | alpha << 24;
+        std::memcpy(out + pixel * kChannels, &premultiplied, kChannels);
+    }
+    return std::uint8_t(allAlpha);
+}
+
+struct FreeMemory {
+    void operator()(void* memory) const { std::free(memory); }
+};
+using Memory = std::unique_ptr<std::uint8_t, FreeMemory>;
+
+/// Inflates the rows straight into the memory that will hold the pixels, and undoes their filters in place: each row
+/// moves up by the byte of its filter, so it never overwrites what is still to be read. Tells whether every pixel is
+/// opaque.
+Memory decodeRgba(const Header& header, bool& opaque) {
+    const std::size_t stride = std::size_t(header.width) * kChannels;
+    const std::size_t filtered = (stride + 1) * header.height;
+    Memory memory(static_cast<std::uint8_t*>(std::malloc(filtered)));
+    if (!memory)
+        throw Error("there is no memory for the picture");
+
+    std::string joined;
+    std::string_view compressed = header.data.empty() ? std::string_view() : header.data.front();
+    if (header.data.size() > 1) {
+        for (const std::string_view piece : header.data)
+            joined.append(piece);
+        compressed = joined;
+    }
+    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    std::size_t inflated = 0;
+    if (!inflater ||
+        libdeflate_zlib_decompress(inflater.get(), compressed.data(), compressed.size(), memory.get(), filtered,
+                                   &inflated) != LIBDEFLATE_SUCCESS ||
+        inflated != filtered)
+        throw Error("the picture is damaged");
+
+    // The rows are undone into two lines of their own, the one above being needed straight, and each is then
+    // premultiplied into its place, which lies before the next row's filtered bytes.
+    std::vector<std::uint8_t> lines(2 * stride);
+    std::uint8_t* above = lines.data();
+    std::uint8_t* line = above + stride;
+    std::uint8_t* pixels = memory.get();
+    std::uint8_t leastAlpha = 0xff;
+    for (std::size_t row = 0; row < header.height; ++row) {
+        const std::uint8_t* in = pixels + row * (stride + 1);
+        unfilter(in[0], in + 1, above, line, stride);
+        leastAlpha &= premultiply(line, pixels + row * stride, header.width);
+        std::swap(above, line);
+    }
+    opaque = leastAlpha == 0xff;
+    return memory;
+}
+
 } // namespace
 
 Image::Image(int width, int height, float density)
-    : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface),
+    : Image(std::calloc(std::size_t(std::max(width, 0)) * std::max(height, 0) + 1, kChannels), width, height, density) {
+}
+
+Image::Image(void* pixels, int width, int height, float density)
+    : memory_(pixels, std::free),
+      surface_(memory_ ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * kChannels,
+                                                            SDL_PIXELFORMAT_RGBA32)
+                       : nullptr,
+               SDL_FreeSurface),
       density_(density) {
     if (!surface_)
-        throw Error("{}", SDL_GetError());
+        throw Error("{}", memory_ ? SDL_GetError() : "there is no memory for the picture");
 }
 
 Image::Image(SDL_Surface* surface, float density) : surface_(surface, SDL_FreeSurface), density_(density) {
@@ -72,8 +212,14 @@ Image Image::load(const std::filesystem::path& file) {
 
     const std::string bytes = readFile(file);
     try {
-        const float density = inspect(bytes);
-        return Image(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, "PNG"), density);
+        const Header header = inspect(bytes);
+        if (header.plainRgba) {
+            bool opaque = false;
+            Image image(decodeRgba(header, opaque).release(), int(header.width), int(header.height), header.density);
+            image.opaque_ = opaque;
+            return image;
+        }
+        return Image(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, "PNG"), header.density);
     } catch (const Error& error) {
         throw Error("{}: {}", file.string(), error.what());
     }

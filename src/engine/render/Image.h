@@ -3,6 +3,7 @@
 #include "engine/system/Color.h"
 #include "engine/system/Geometry.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -29,6 +30,8 @@ public:
     int height() const;
     /// Pixels to a design unit.
     float density() const { return density_; }
+    /// Known to have no pixel that is in the least transparent: so far, only of a file read whole.
+    bool opaque() const { return opaque_; }
 
     Color* pixels();
     const Color* pixels() const;
@@ -36,8 +39,13 @@ public:
     Color at(int x, int y) const { return pixels()[y * width() + x]; }
 
 private:
+    /// Takes over `pixels`, from `malloc`, in premultiplied RGBA rows without gaps.
+    Image(void* pixels, int width, int height, float density);
+
+    std::unique_ptr<void, void (*)(void*)> memory_{nullptr, std::free}; ///< Unless the surface owns its pixels.
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface_;
     float density_;
+    bool opaque_ = false;
 };
 
 } // namespace engine

@@ -54,6 +54,18 @@ Rect letterbox(Size picture, Size window) {
 
 Renderer::Renderer(Window& window, Size visibleSize) : device_(window.device()), visibleSize_(visibleSize) {}
 
+void Renderer::restartFrame() {
+    for (std::size_t index = 0; index < waiting_; ++index) {
+        batches_[index].vertices.clear();
+        batches_[index].indices.clear();
+    }
+    waiting_ = 0;
+    drawCalls_ = 0;
+    recorded_ = 0;
+    setTarget({});
+    record(Command::Kind::Clear).clear = {0, 0, 0, 255};
+}
+
 void Renderer::beginFrame() {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(device_, &width, &height);
@@ -62,12 +74,8 @@ void Renderer::beginFrame() {
         spareLayers_.clear();
     viewport_ = viewport;
     scale_ = {viewport.width / visibleSize_.width, viewport.height / visibleSize_.height};
-    drawCalls_ = 0;
-    recorded_ = 0;
     sent_ = false;
-
-    setTarget({});
-    record(Command::Kind::Clear).clear = {0, 0, 0, 255};
+    restartFrame();
 }
 
 void Renderer::present() {
@@ -124,7 +132,13 @@ void Renderer::drawQuad(Texture* texture, const Transform& transform, const Rect
     const Vec2 up = transform.yAxis * rect.height;
     const std::array corners{toPixels(corner), toPixels(corner + across), toPixels(corner + across + up),
                              toPixels(corner + up)};
-    Batch& batch = batchFor(texture, Bounds::around(corners));
+    const Bounds bounds = Bounds::around(corners);
+    // What an opaque picture covers on the screen is never seen: the frame starts again under it.
+    const bool square = transform.xAxis.y == 0 && transform.yAxis.x == 0;
+    if (square && color.a == 255 && (!texture || texture->opaque()) && !target_.layer && !target_.clip &&
+        bounds.left <= 0 && bounds.bottom <= 0 && bounds.right >= viewport_.width && bounds.top >= viewport_.height)
+        restartFrame();
+    Batch& batch = batchFor(texture, bounds);
     const int first = int(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), {{corners[0], color, bottomLeft},
                                                  {corners[1], color, {topRight.x, bottomLeft.y}},
@@ -207,6 +221,7 @@ void Renderer::write(Texture& texture, int x, int y, const Image& image) {
     const SDL_Rect area{x, y, image.width(), image.height()};
     SDL_UpdateTexture(deviceOf(texture), &area, image.pixels(), pitchOf(image));
     texture.version_ = Texture::nextVersion();
+    texture.opaque_ = texture.opaque_ && image.opaque();
 }
 
 Image Renderer::readBack(Texture& texture, const Rect& pixels) {

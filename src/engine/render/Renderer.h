@@ -76,6 +76,8 @@ private:
         std::optional<Rect> clip;
     };
 
+    /// Forgets what has been drawn in this frame, and clears the screen.
+    void restartFrame();
     Texture::Device createDevice(int access, Size pixelSize);
     SDL_Texture* deviceOf(Texture& texture);
     void setBlend(SDL_Texture* texture, Blend blend);

@@ -15,6 +15,8 @@ public:
     Picture get(std::string_view name);
     /// Whether `get` would find it.
     bool exists(std::string_view name);
+    /// Starts decoding in the background the picture file that `get` is sure to read for `name`, unless it is read.
+    void prefetch(std::string_view name);
 
     /// Loads a sheet ahead of its use. `path` is its frame list.
     void addSheet(std::string_view path);

@@ -24,6 +24,7 @@ public:
         : pixelSize_(float(image.width()), float(image.height())),
           density_(image.density()),
           format_(format),
+          opaque_(image.opaque()),
           pending_(std::move(image)) {}
 
     /// How many textures exist, in the cache and out of it, the screen's layers among them.
@@ -32,6 +33,8 @@ public:
     Size pixelSize() const { return pixelSize_; }
     float density() const { return density_; }
     PixelFormat format() const { return format_; }
+    /// Whether every pixel is known to be opaque, so that it hides whatever it is drawn over.
+    bool opaque() const { return opaque_; }
     /// Differs between any two textures, and changes whenever pixels are replaced: two frames that draw the same
     /// triangles with textures of the same versions look alike.
     std::uint64_t version() const { return version_; }
@@ -43,6 +46,7 @@ public:
     /// before the texture is next drawn.
     void paste(int x, int y, Image image) {
         version_ = nextVersion();
+        opaque_ = opaque_ && image.opaque();
         if (!pending_) {
             pastes_.push_back({x, y, std::move(image)});
             return;
@@ -66,6 +70,7 @@ private:
     Size pixelSize_;
     float density_;
     PixelFormat format_ = PixelFormat::RGBA8888;
+    bool opaque_ = false;
     std::optional<Image> pending_;
     struct Paste {
         int x, y;

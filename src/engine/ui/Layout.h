@@ -12,6 +12,9 @@ public:
 
     /// Throws `Error`, naming the file, when it is missing or damaged.
     explicit Layout(std::string_view file);
+    /// Starts decoding in the background the pictures that the layout's nodes will read, for a layout that is sure to
+    /// be made soon. Throws as the constructor does.
+    static void prefetch(std::string_view file);
 
     /// Plays the frames `from` to `to` of the timeline, in place of whatever was playing.
     void play(int from, int to, Repeat repeat = Repeat::Once);

@@ -5,6 +5,8 @@
 #include "engine/scene/ProgressBar.h"
 #include "stage/Stage.h"
 
+#include <functional>
+
 namespace engine {
 namespace {
 
@@ -205,6 +207,42 @@ TEST_F(Drawing, AStillFrameIsShownOnceAndWhatChangesItShowsItAgain) {
     wait(0.1s);
     show();
     EXPECT_FALSE(show()) << "faded out";
+}
+
+TEST_F(Drawing, WhatAnOpaquePictureCoversWholeIsLeftOutAndTheScreenLooksTheSame) {
+    const Size screen = Director::current().visibleSize();
+    writePicture("t/wall.png", screen, kBlue);
+    writePicture("t/glass.png", screen, kBlue, kBlue.withAlpha(254));
+    writePicture("t/red.png", {40, 40}, kRed);
+    place("t/red.png", {50, 50});
+    block(scene(), {100, 0, 100, 100}, kGreen);
+    const auto cover = place("t/glass.png", screen.centre());
+    place("t/red.png", {300, 50});
+    draw();
+    EXPECT_EQ(drawCalls(), 4) << "what lies under a picture of which any pixel is translucent is drawn";
+    EXPECT_THAT(pixel(50, 50), Looks(kBlue)) << "through its opaque half";
+    EXPECT_THAT(pixel(300, 50), Looks(kRed));
+
+    cover->setPicture("t/wall.png");
+    draw();
+    EXPECT_EQ(drawCalls(), 2) << "only the wall and the red over it";
+    EXPECT_THAT(pixel(50, 50), Looks(kBlue));
+    EXPECT_THAT(pixel(150, 50), Looks(kBlue));
+    EXPECT_THAT(pixel(300, 50), Looks(kRed));
+
+    for (const auto& [change, undo] : std::vector<std::pair<std::function<void()>, std::function<void()>>>{
+             {[&] {
+                  cover->setPosition(screen.centre() + Vec2{1, 0});
+              },
+              [&] { cover->setPosition(screen.centre()); }},
+             {[&] { cover->setOpacity(254); }, [&] { cover->setOpacity(255); }},
+             {[&] { cover->setRotation(1); }, [&] { cover->setRotation(0); }},
+         }) {
+        change();
+        draw();
+        EXPECT_EQ(drawCalls(), 4) << "a wall that leaves any of the screen uncovered or shows through hides nothing";
+        undo();
+    }
 }
 
 TEST_F(Drawing, TextOfAnySizeFillsItsBoundsInOneBatch) {

@@ -32,6 +32,7 @@ BattleNode& stillBattle(Session& session, std::optional<LevelsMap> level) {
     if (!battle)
         throw Error("the battle did not start");
     battle->pauseCombat();
+    session.backdropReady();
     return *battle;
 }
 

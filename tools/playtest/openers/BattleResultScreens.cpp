@@ -42,6 +42,7 @@ Handle<DCombatManagerNode> battlefield(Session& session, int level, int difficul
     battle->pauseCombat();
     if (const auto line = runningScene().find("line"))
         line->setVisible(false);
+    session.backdropReady();
     return battle;
 }
 
@@ -52,6 +53,7 @@ Handle<DChallengeManagerNode> arena(Session& session) {
     duel->pauseCombat();
     if (const auto line = runningScene().find("line"))
         line->setVisible(false);
+    session.backdropReady();
     return duel;
 }
 

@@ -29,8 +29,9 @@ constexpr const char* kRightLayout = "resources/csb/diary/DiaryRight2Layer.csb";
 } // namespace
 
 void Diary2Layer::onCreate() {
-    halves_ = openDiary(*this);
-    const auto left = addHalf(*halves_.left, "resources/csb/diary/DiaryLeft2Layer.csb")->require("map_bg");
+    constexpr std::string_view kLeftLayout = "resources/csb/diary/DiaryLeft2Layer.csb";
+    halves_ = openDiary(*this, kDiaryBackground, {kLeftLayout, kRightLayout});
+    const auto left = addHalf(*halves_.left, kLeftLayout)->require("map_bg");
     const GroupTitle& titles = kTitles.at(std::size_t(params - 1));
     left->require<Sprite>("title")->setPicture(titles.title);
     left->require<Sprite>("titleText")->setPicture(titles.titleText);

@@ -13,9 +13,11 @@ bool passed(const LevelsSetting* pass) {
 } // namespace
 
 void Diary3Layer::onCreate() {
-    halves_ = openDiary(*this);
-    const auto left = addHalf(*halves_.left, "resources/csb/diary/DiaryLeft3Layer.csb")->require("map_bg/map_bgs");
-    const auto right = addHalf(*halves_.right, "resources/csb/diary/DiaryRight3Layer.csb")->require("map_bg/map_bgs");
+    constexpr std::string_view kLeft = "resources/csb/diary/DiaryLeft3Layer.csb";
+    constexpr std::string_view kRight = "resources/csb/diary/DiaryRight3Layer.csb";
+    halves_ = openDiary(*this, kDiaryBackground, {kLeft, kRight});
+    const auto left = addHalf(*halves_.left, kLeft)->require("map_bg/map_bgs");
+    const auto right = addHalf(*halves_.right, kRight)->require("map_bg/map_bgs");
     wuPass = db().getLevelsSettingById("GKA030");
     weiPass = db().getLevelsSettingById("GKA048");
 

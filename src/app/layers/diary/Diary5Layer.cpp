@@ -56,9 +56,11 @@ Diary5Layer::Diary5Layer(std::string levelsId, const LevelRecord& params, int)
 void Diary5Layer::onCreate() {
     levelNumber_ = diaryNumberOf(levelsId);
     const bool frontier = isFrontierLevel(levelNumber_);
-    halves_ = openDiary(*this, frontier ? kFrontierBackground : kDiaryBackground);
-    const auto left = addHalf(*halves_.left, "resources/csb/diary/DiaryLeft5Layer.csb")->require("map_bg");
-    const auto right = addHalf(*halves_.right, "resources/csb/diary/DiaryRight5Layer.csb")->require("map_bg");
+    constexpr std::string_view kLeft = "resources/csb/diary/DiaryLeft5Layer.csb";
+    constexpr std::string_view kRight = "resources/csb/diary/DiaryRight5Layer.csb";
+    halves_ = openDiary(*this, frontier ? kFrontierBackground : kDiaryBackground, {kLeft, kRight});
+    const auto left = addHalf(*halves_.left, kLeft)->require("map_bg");
+    const auto right = addHalf(*halves_.right, kRight)->require("map_bg");
     if (frontier) {
         for (const char* inner : {"resources/UI/diaryLevels/map_inl5.png", "resources/UI/diaryLevels/map_inr5.png"})
             loadOpaquePicture(inner);

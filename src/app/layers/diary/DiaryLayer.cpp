@@ -47,9 +47,11 @@ void startTrials() {
 }
 
 void DiaryLayer::onCreate() {
-    halves_ = openDiary(*this);
-    addHalf(*halves_.left, "resources/csb/diary/DiaryLeftLayer.csb");
-    const auto page = addHalf(*halves_.right, "resources/csb/diary/DiaryRightLayer.csb")->require("map_bg");
+    constexpr std::string_view kLeft = "resources/csb/diary/DiaryLeftLayer.csb";
+    constexpr std::string_view kRight = "resources/csb/diary/DiaryRightLayer.csb";
+    halves_ = openDiary(*this, kDiaryBackground, {kLeft, kRight});
+    addHalf(*halves_.left, kLeft);
+    const auto page = addHalf(*halves_.right, kRight)->require("map_bg");
 
     chuanyue = page->require("chuanyue");
     sanguo = page->require("sanguo");

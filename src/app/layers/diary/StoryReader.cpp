@@ -21,13 +21,23 @@ StoryReader::StoryReader(const std::string& levelsId, Handle<Node> parent)
 void StoryReader::onCreate() {
     setZ(kZ);
     isFive = isFrontierLevel(diaryNumberOf(levelsId));
+    diarys = Diary_Story().at(levelsId);
+    const auto leaves = [](const std::string& key) {
+        return std::pair(fmt::format("resources/csb/diary/diarycont/{}_l.csb", key),
+                         fmt::format("resources/csb/diary/diarycont/{}_r.csb", key));
+    };
+    for (const std::string& key : diarys) {
+        const auto [leftFile, rightFile] = leaves(key);
+        Layout::prefetch(leftFile);
+        Layout::prefetch(rightFile);
+    }
     halves_ = openDiary(*this, isFive ? kFrontierBackground : kDiaryBackground);
     playMusic(music());
 
-    diarys = Diary_Story().at(levelsId);
     for (const std::string& key : diarys) {
-        auto left = create<Layout>(fmt::format("resources/csb/diary/diarycont/{}_l.csb", key));
-        auto right = create<Layout>(fmt::format("resources/csb/diary/diarycont/{}_r.csb", key));
+        const auto [leftFile, rightFile] = leaves(key);
+        auto left = create<Layout>(leftFile);
+        auto right = create<Layout>(rightFile);
         std::vector<Handle<Label>> texts = leafTexts(*left);
         std::ranges::copy(leafTexts(*right), std::back_inserter(texts));
         for (const Handle<Label>& text : texts)

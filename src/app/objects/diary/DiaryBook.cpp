@@ -15,7 +15,9 @@ Handle<Node> addHalfNode(Node& page, Vec2 anchor) {
 
 } // namespace
 
-DiaryHalves openDiary(Node& page, std::string_view background) {
+DiaryHalves openDiary(Node& page, std::string_view background, std::initializer_list<std::string_view> layouts) {
+    for (const std::string_view layout : layouts)
+        Layout::prefetch(layout);
     loadOpaquePicture(background);
     page.add<Sprite>(background)->setPosition(screenCentre());
     return {.left = addHalfNode(page, {1, 0.5f}), .right = addHalfNode(page, {0, 0.5f})};

@@ -17,8 +17,10 @@ struct DiaryHalves {
     Handle<Node> right;
 };
 
-/// Lays the book's background on `page` and the two empty halves over it.
-DiaryHalves openDiary(Node& page, std::string_view background = kDiaryBackground);
+/// Lays the book's background on `page` and the two empty halves over it. The pictures of `layouts`, which the page is
+/// about to add, are decoded meanwhile.
+DiaryHalves openDiary(Node& page, std::string_view background = kDiaryBackground,
+                      std::initializer_list<std::string_view> layouts = {});
 
 /// Adds a half's layout to a half: its "map_bg" is the leaf.
 Handle<Layout> addHalf(Node& half, std::string_view file);

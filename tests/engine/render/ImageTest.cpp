@@ -1,0 +1,147 @@
+#include "engine/render/Image.h"
+#include "engine/system/Error.h"
+#include "engine/system/TemporaryFolder.h"
+
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <libdeflate.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kSide = 256;
+constexpr int kChannels = 4;
+
+std::string bigEndian(std::uint32_t value) {
+    return {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+}
+
+std::string chunk(std::string_view type, std::string_view data) {
+    const std::string body = std::string(type).append(data);
+    return bigEndian(std::uint32_t(data.size())) + body + bigEndian(libdeflate_crc32(0, body.data(), body.size()));
+}
+
+int paeth(int left, int above, int corner) {
+    const int guess = left + above - corner;
+    const int toLeft = std::abs(guess - left), toAbove = std::abs(guess - above), toCorner = std::abs(guess - corner);
+    if (toLeft <= toAbove && toLeft <= toCorner)
+        return left;
+    return toAbove <= toCorner ? above : corner;
+}
+
+/// Straight RGBA rows in which every pair of a colour and an alpha occurs, red against alpha.
+std::vector<std::uint8_t> everyColourAndAlpha() {
+    std::vector<std::uint8_t> pixels(std::size_t(kSide) * kSide * kChannels);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            std::uint8_t* pixel = &pixels[(std::size_t(y) * kSide + x) * kChannels];
+            pixel[0] = std::uint8_t(x);
+            pixel[1] = std::uint8_t(255 - x);
+            pixel[2] = std::uint8_t((x * 37 + y * 11) ^ (x >> 3));
+            pixel[3] = std::uint8_t(y);
+        }
+    return pixels;
+}
+
+struct Written {
+    std::vector<std::uint8_t> pixels = everyColourAndAlpha();
+    std::uint32_t height = kSide; ///< What the header claims.
+    std::uint8_t firstFilter = 0; ///< Of the first row; row N has filter N modulo 5 otherwise.
+    std::size_t pieces = 3;       ///< How many chunks the compressed rows are split into.
+    bool truncated = false;       ///< The compressed rows lose their last row.
+};
+
+/// A PNG of `written.pixels` whose rows use each of the five filters in turn.
+std::string encode(const Written& written) {
+    const std::size_t stride = std::size_t(kSide) * kChannels;
+    std::string rows;
+    const int height = written.truncated ? kSide - 1 : kSide;
+    for (int y = 0; y < height; ++y) {
+        const int filter = y == 0 ? written.firstFilter : y % 5;
+        rows.push_back(char(filter));
+        const std::uint8_t* row = &written.pixels[y * stride];
+        for (std::size_t i = 0; i < stride; ++i) {
+            const int left = i >= kChannels ? row[i - kChannels] : 0;
+            const int above = y > 0 ? row[i - stride] : 0;
+            const int corner = y > 0 && i >= kChannels ? row[i - stride - kChannels] : 0;
+            const int predicted =
+                std::array{0, left, above, (left + above) / 2, paeth(left, above, corner)}[filter % 5];
+            rows.push_back(char(row[i] - predicted));
+        }
+    }
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(6);
+    std::string compressed(libdeflate_zlib_compress_bound(compressor, rows.size()), '\0');
+    compressed.resize(
+        libdeflate_zlib_compress(compressor, rows.data(), rows.size(), compressed.data(), compressed.size()));
+    libdeflate_free_compressor(compressor);
+
+    std::string png = "\x89PNG\r\n\x1a\n" +
+                      chunk("IHDR", bigEndian(kSide) + bigEndian(written.height) + std::string("\x08\x06\0\0\0", 5));
+    png += chunk("tEXt", std::string("pixels-per-unit\0"
+                                     "2",
+                                     17));
+    const std::size_t piece = compressed.size() / written.pieces + 1;
+    for (std::size_t start = 0; start < compressed.size(); start += piece)
+        png += chunk("IDAT", std::string_view(compressed).substr(start, piece));
+    return png + chunk("IEND", "");
+}
+
+class PictureFiles : public testing::Test {
+protected:
+    std::filesystem::path write(const std::string& name, const std::string& bytes) {
+        const std::filesystem::path file = folder_.path() / name;
+        std::ofstream(file, std::ios::binary) << bytes;
+        return file;
+    }
+
+    TemporaryFolder folder_;
+};
+
+TEST_F(PictureFiles, ReadAsTheGeneralDecoderReadsThemWithEveryFilterAndAlphaPremultiplied) {
+    const std::filesystem::path file = write("rows.png", encode({}));
+    const Image image = Image::load(file);
+
+    SDL_Surface* decoded = IMG_Load(file.c_str());
+    ASSERT_TRUE(decoded);
+    SDL_Surface* expected = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    SDL_PremultiplyAlpha(kSide, kSide, SDL_PIXELFORMAT_ARGB8888, expected->pixels, expected->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, expected->pixels, expected->pitch);
+
+    ASSERT_EQ(image.width(), kSide);
+    ASSERT_EQ(image.height(), kSide);
+    EXPECT_EQ(image.density(), 2);
+    EXPECT_FALSE(image.opaque());
+    EXPECT_EQ(std::memcmp(image.pixels(), expected->pixels, std::size_t(kSide) * kSide * kChannels), 0);
+    SDL_FreeSurface(expected);
+}
+
+TEST_F(PictureFiles, DamagedRowsAreRefusedWithTheFileNamed) {
+    std::string scrambled = encode({});
+    scrambled[scrambled.size() / 2] ^= 0x40;
+    const std::vector<std::pair<const char*, std::string>> cases{
+        {"unknown_filter.png", encode({.firstFilter = 5})},
+        {"too_few_rows.png", encode({.truncated = true})},
+        {"too_many_rows.png", encode({.height = kSide - 1})},
+        {"scrambled.png", scrambled},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path file = write(name, bytes);
+        try {
+            Image::load(file);
+            ADD_FAILURE() << "read without complaint";
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(name));
+        }
+    }
+}
+
+} // namespace
+} // namespace engine
