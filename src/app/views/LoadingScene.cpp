@@ -2,6 +2,11 @@
 
 #include "app/common/Figures.h"
 #include "app/configs/GameTables.h"
+#include "app/layers/battle/CombatUiLayer.h"
+#include "app/layers/battle/MapScene.h"
+#include "app/views/GameMainScene.h"
+#include "engine/render/TextureCache.h"
+#include "native/battle/BattleNode.h"
 #include "native/rules/Ids.h"
 
 namespace tarnvale {
@@ -28,6 +33,28 @@ void addEffect(Node& figure, std::string_view effectName, std::string_view anima
     const auto effect = figure.addChild(createFigure(effectName));
     effect->setScale(kFigureScale);
     effect->setAnimation(animation, {.loop = true, .track = 1});
+}
+
+void addPicturesOf(std::string_view layout, std::vector<std::string>& pictures) {
+    std::ranges::copy(Layout::picturesOf(layout), std::back_inserter(pictures));
+}
+
+/// What the scene that follows reads as it is built, beyond what the tables preload: its layouts' pictures and the
+/// effects of its battle.
+std::vector<std::string> picturesAhead(std::string_view scene, std::optional<int> level) {
+    std::vector<std::string> pictures;
+    if (scene == kGameMainScene.path) {
+        pictures.emplace_back(kHubBackground);
+        addPicturesOf(GameMainScene::RESOURCE_FILENAME, pictures);
+        return pictures;
+    }
+    if (scene == kCombatScene.path)
+        addPicturesOf(mapLayoutOf(level.value_or(1)), pictures);
+    if (scene == kCombatScene.path || scene == kChallengeScene.path) {
+        addPicturesOf(CombatUiLayer::RESOURCE_FILENAME, pictures);
+        std::ranges::copy(BattleNode::picturesAhead(), std::back_inserter(pictures));
+    }
+    return pictures;
 }
 
 } // namespace
@@ -99,6 +126,17 @@ void LoadingScene::loadingRes() {
     if (preloader->start()) {
         isLoadRes = false;
         resManager_ = std::move(preloader);
+        readAhead();
+    }
+}
+
+// They are decoded on threads of their own while the fight plays, and the scene then finds them ready. What it does
+// not take is let go with the rest when it is released. Whatever cannot be read is left for the scene to report.
+void LoadingScene::readAhead() {
+    try {
+        for (const std::string& picture : picturesAhead(params_.scene->path, params_.param))
+            TextureCache::current().prefetch(picture);
+    } catch (const Error&) {
     }
 }
 

@@ -22,6 +22,7 @@ private:
     void drainBossLife();
     void stageFight();
     void loadingRes();
+    void readAhead();
     void callbackResource(int percent);
     void loadingOk();
 

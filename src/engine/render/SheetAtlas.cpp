@@ -47,7 +47,7 @@ SpriteSheet SheetAtlas::read(std::string_view path) {
     std::optional<Image> decoded;
     if (!image) {
         try {
-            image = &decoded.emplace(Image::load(Files::current().locate(picture)));
+            image = &decoded.emplace(TextureCache::current().read(picture));
         } catch (const Error&) {
             // The sheet alone reports what is wrong with its picture.
             return readSpriteSheet(path);

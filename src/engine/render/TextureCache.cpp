@@ -39,6 +39,10 @@ void TextureCache::prefetch(std::string_view path) {
         prefetched_.emplace(path, std::async(std::launch::async, decodeResource, std::string(path)));
 }
 
+Image TextureCache::read(std::string_view path) {
+    return decoding(path, std::launch::deferred).get();
+}
+
 std::future<Image> TextureCache::decoding(std::string_view path, std::launch policy) {
     const auto prefetched = prefetched_.find(path);
     if (prefetched == prefetched_.end())

@@ -31,6 +31,9 @@ public:
     /// Starts decoding a picture in the background for a load that is sure to follow, which then waits for it instead
     /// of decoding it again.
     void prefetch(std::string_view path);
+    /// The pixels of a picture that is not to be kept as a texture of its own: its prefetched decoding if there is
+    /// one, else decoded now. Throws `Error`, naming the file.
+    Image read(std::string_view path);
     /// The texture if it is already loaded.
     std::shared_ptr<Texture> find(std::string_view path) const;
 

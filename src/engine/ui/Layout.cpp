@@ -1,5 +1,6 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/system/ResourceCache.h"
 #include "engine/ui/NodeReader.h"
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <set>
 
 namespace engine {
 namespace {
@@ -19,7 +21,28 @@ struct LayoutFile {
     Json root;
 };
 
+void gatherPictures(const Json& json, std::set<std::string, std::less<>>& found) {
+    if (json.is_string()) {
+        const auto& value = json.get_ref<const std::string&>();
+        if (value.ends_with(".png"))
+            if (auto file = SpriteFrameCache::current().fileOf(value))
+                found.insert(*std::move(file));
+        return;
+    }
+    if (json.is_object() && json.value("type", "") == "Skeleton" && json.contains("file"))
+        found.insert(json.at("file").get<std::string>() + ".png");
+    if (json.is_structured())
+        for (const Json& item : json)
+            gatherPictures(item, found);
+}
+
 } // namespace
+
+std::vector<std::string> Layout::picturesOf(std::string_view file) {
+    std::set<std::string, std::less<>> found;
+    gatherPictures(ResourceCache::current().require<LayoutFile>(file)->root, found);
+    return {found.begin(), found.end()};
+}
 
 Layout::Layout(std::string_view file) {
     const auto source = ResourceCache::current().require<LayoutFile>(file);

@@ -2,6 +2,7 @@
 
 #include "engine/system/Error.h"
 #include "native/battle/view/BattleView.h"
+#include "native/battle/view/Scenery.h"
 #include "native/db/DDbManager.h"
 #include "native/platform/DCommon.h"
 
@@ -54,6 +55,14 @@ battle::Loadout BattleNode::playersLoadout() {
         ++queue;
     }
     return loadout;
+}
+
+std::vector<std::string> BattleNode::picturesAhead() {
+    std::vector<std::string> pictures =
+        battle::effectSkeletonsOf(BattleTables::current().looks, armyOf(PlayerData::kHeroId));
+    for (std::string& skeleton : pictures)
+        skeleton += ".png";
+    return pictures;
 }
 
 battle::Muster BattleNode::muster() {
