@@ -41,12 +41,24 @@ void ResAsyncManager::complete(const Entry& entry, std::shared_ptr<Texture> text
     callback_(int((resArray_.size() - waiting_.size()) * 100 / resArray_.size()));
 }
 
+void ResAsyncManager::gatherSheets() {
+    if (!atlas_)
+        atlas_.emplace();
+}
+
+void ResAsyncManager::keep(std::shared_ptr<const void> resource) {
+    if (resource)
+        kept_.push_back(std::move(resource));
+}
+
 void ResAsyncManager::release() {
     for (const Entry& entry : resArray_)
         SpriteFrameCache::current().removeSheet(entry.resName + ".plist");
     resArray_.clear();
     waiting_.clear();
     textureArray_.clear();
+    kept_.clear();
+    atlas_.reset();
 
     // Each of these holds on to the next.
     ResourceCache::current().removeUnused();

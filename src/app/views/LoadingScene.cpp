@@ -2,6 +2,7 @@
 
 #include "app/common/Figures.h"
 #include "app/configs/GameTables.h"
+#include "app/layers/battle/ChallengeLayer.h"
 #include "app/layers/battle/CombatUiLayer.h"
 #include "app/layers/battle/MapScene.h"
 #include "app/views/GameMainScene.h"
@@ -39,22 +40,37 @@ void addPicturesOf(std::string_view layout, std::vector<std::string>& pictures) 
     std::ranges::copy(Layout::picturesOf(layout), std::back_inserter(pictures));
 }
 
-/// What the scene that follows reads as it is built, beyond what the tables preload: its layouts' pictures and the
-/// effects of its battle.
-std::vector<std::string> picturesAhead(std::string_view scene, std::optional<int> level) {
+/// What the scene that follows reads as it is built, beyond what the tables preload: its layouts' pictures, and the
+/// figures of its battle with their sheets.
+struct Ahead {
     std::vector<std::string> pictures;
+    std::vector<std::string> figures;
+};
+
+Ahead readingAhead(std::string_view scene, std::optional<int> level) {
+    Ahead ahead;
     if (scene == kGameMainScene.path) {
-        pictures.emplace_back(kHubBackground);
-        addPicturesOf(GameMainScene::RESOURCE_FILENAME, pictures);
-        return pictures;
+        ahead.pictures.emplace_back(kHubBackground);
+        addPicturesOf(GameMainScene::RESOURCE_FILENAME, ahead.pictures);
+        return ahead;
     }
+    if (scene != kCombatScene.path && scene != kChallengeScene.path)
+        return ahead;
     if (scene == kCombatScene.path)
-        addPicturesOf(mapLayoutOf(level.value_or(1)), pictures);
-    if (scene == kCombatScene.path || scene == kChallengeScene.path) {
-        addPicturesOf(CombatUiLayer::RESOURCE_FILENAME, pictures);
-        std::ranges::copy(BattleNode::picturesAhead(), std::back_inserter(pictures));
+        addPicturesOf(mapLayoutOf(level.value_or(1)), ahead.pictures);
+    addPicturesOf(CombatUiLayer::RESOURCE_FILENAME, ahead.pictures);
+    if (scene == kChallengeScene.path) {
+        std::ranges::copy(ChallengeLayer::picturesAhead(), std::back_inserter(ahead.pictures));
+        ahead.figures = ChallengeLayer::figuresAhead();
+    } else {
+        ahead.figures = BattleNode::effectsAhead();
     }
-    return pictures;
+    for (const std::string& figure : ahead.figures)
+        ahead.pictures.push_back(figure + ".png");
+    // Their pictures are among what the tables preload.
+    if (scene == kCombatScene.path && level)
+        std::ranges::copy(player().getLevelsMonsterResPath(levelIdOf(*level)), std::back_inserter(ahead.figures));
+    return ahead;
 }
 
 } // namespace
@@ -134,14 +150,32 @@ void LoadingScene::loadingRes() {
 // not take is let go with the rest when it is released. Whatever cannot be read is left for the scene to report.
 void LoadingScene::readAhead() {
     try {
-        for (const std::string& picture : picturesAhead(params_.scene->path, params_.param))
+        Ahead ahead = readingAhead(params_.scene->path, params_.param);
+        for (const std::string& picture : ahead.pictures)
             TextureCache::current().prefetch(picture);
+        figuresAhead_ = std::move(ahead.figures);
     } catch (const Error&) {
     }
 }
 
+// A battle's figures are read one a frame, once the preloaded pictures that their sheets are copied from are in, and
+// gathered on shared pages as the battle would gather them.
+void LoadingScene::readFiguresAhead() {
+    if (figuresAhead_.empty() || !resManager_)
+        return;
+    resManager_->gatherSheets();
+    readingFigures_ = everyFrame([this](Seconds) {
+        if (!resManager_ || figuresAhead_.empty())
+            return readingFigures_.cancel();
+        resManager_->keep(Skeleton::readAhead(figuresAhead_.back()));
+        figuresAhead_.pop_back();
+    });
+}
+
 void LoadingScene::callbackResource(int percent) {
     isLoadRes = percent == 100;
+    if (isLoadRes)
+        readFiguresAhead();
     if (isLoadRes && step)
         loadingOk();
 }

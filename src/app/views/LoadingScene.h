@@ -23,6 +23,7 @@ private:
     void stageFight();
     void loadingRes();
     void readAhead();
+    void readFiguresAhead();
     void callbackResource(int percent);
     void loadingOk();
 
@@ -31,6 +32,8 @@ private:
     bool step = false; ///< The least time has passed.
     bool isLoadRes = false;
     Scheduled lifeTimer_;
+    std::vector<std::string> figuresAhead_;
+    Scheduled readingFigures_;
 };
 
 } // namespace tarnvale

@@ -57,12 +57,8 @@ battle::Loadout BattleNode::playersLoadout() {
     return loadout;
 }
 
-std::vector<std::string> BattleNode::picturesAhead() {
-    std::vector<std::string> pictures =
-        battle::effectSkeletonsOf(BattleTables::current().looks, armyOf(PlayerData::kHeroId));
-    for (std::string& skeleton : pictures)
-        skeleton += ".png";
-    return pictures;
+std::vector<std::string> BattleNode::effectsAhead(std::span<const battle::Fighter> foes) {
+    return battle::effectSkeletonsOf(BattleTables::current().looks, armyOf(PlayerData::kHeroId), foes);
 }
 
 battle::Muster BattleNode::muster() {

@@ -41,8 +41,9 @@ public:
 
     /// What the player's records say that he takes into a battle.
     static battle::Loadout playersLoadout();
-    /// The pictures of the effects that building a battle of the player's hero reads, for reading them ahead.
-    static std::vector<std::string> picturesAhead();
+    /// The skeletons of the effects that building a battle of the player's hero against `foes` reads, for reading
+    /// them ahead.
+    static std::vector<std::string> effectsAhead(std::span<const battle::Fighter> foes = {});
 
 protected:
     /// `heroModel` is the path of the hero's skeleton.

@@ -29,7 +29,7 @@ void eachEffect(const Fighter& fighter, Visit&& visit) {
 
 } // namespace
 
-std::vector<std::string> effectSkeletonsOf(const Looks& looks, const Army& army) {
+std::vector<std::string> effectSkeletonsOf(const Looks& looks, const Army& army, std::span<const Fighter> others) {
     std::set<std::string> names;
     const auto add = [&](const std::string& effect) {
         if (!effect.empty())
@@ -41,6 +41,8 @@ std::vector<std::string> effectSkeletonsOf(const Looks& looks, const Army& army)
         eachEffect(skill, add);
     eachEffect(army.frenzy, add);
     eachEffect(army.hero, add);
+    for (const Fighter& fighter : others)
+        eachEffect(fighter, add);
     std::set<std::string> skeletons;
     for (const std::string& name : names)
         skeletons.insert(looks.effect(name).skeleton);

@@ -49,8 +49,8 @@ private:
 };
 
 /// The skeletons of the effects that a battle's view loads as it is built for `army`: those of the cues, of the army's
-/// skills and flurry, and of its hero's attacks and strike, each once.
-std::vector<std::string> effectSkeletonsOf(const Looks& looks, const Army& army);
+/// skills and flurry, and of its hero's and `others`' attacks and strikes, each once.
+std::vector<std::string> effectSkeletonsOf(const Looks& looks, const Army& army, std::span<const Fighter> others = {});
 
 /// Holds or releases the animations and actions of `node` and of everything in it.
 void freeze(engine::Node& node, bool frozen);
