@@ -35,7 +35,7 @@ void ResAsyncManager::requestNext() {
 void ResAsyncManager::complete(const Entry& entry, std::shared_ptr<Texture> texture) {
     if (texture && entry.resType == kResType::KRESTYPE_TPS)
         SpriteFrameCache::current().addSheet(entry.resName + ".plist");
-    textureArray_.push_back(std::move(texture));
+    textureArray_.push_back({std::move(texture), entry.resType});
     waiting_.pop_front();
     requestNext();
     callback_(int((resArray_.size() - waiting_.size()) * 100 / resArray_.size()));
@@ -49,6 +49,15 @@ void ResAsyncManager::gatherSheets() {
 void ResAsyncManager::keep(std::shared_ptr<const void> resource) {
     if (resource)
         kept_.push_back(std::move(resource));
+}
+
+// A single picture is a figure's sheet, which a battle copies onto its pages rather than draws.
+void ResAsyncManager::sendAhead() const {
+    for (const auto& [texture, kind] : textureArray_)
+        if (texture && kind == kResType::KRESTYPE_TPS)
+            TextureCache::current().sendAhead(texture);
+    if (atlas_)
+        atlas_->sendAhead();
 }
 
 void ResAsyncManager::release() {

@@ -30,6 +30,9 @@ public:
     void gatherSheets();
     /// Holds on to something read ahead until it is released.
     void keep(std::shared_ptr<const void> resource);
+    /// Has the sheets and the pages that it holds sent to the graphics card in the next frames, ahead of their first
+    /// drawing.
+    void sendAhead() const;
 
 private:
     struct Entry {
@@ -44,7 +47,7 @@ private:
     std::function<void(int)> callback_;
     std::vector<Entry> resArray_;
     std::deque<Entry> waiting_;
-    std::vector<std::shared_ptr<engine::Texture>> textureArray_;
+    std::vector<std::pair<std::shared_ptr<engine::Texture>, kResType>> textureArray_;
     std::vector<std::shared_ptr<const void>> kept_;
     std::optional<engine::SheetAtlas> atlas_;
 };

@@ -40,8 +40,8 @@ void addPicturesOf(std::string_view layout, std::vector<std::string>& pictures) 
     std::ranges::copy(Layout::picturesOf(layout), std::back_inserter(pictures));
 }
 
-/// What the scene that follows reads as it is built, beyond what the tables preload: its layouts' pictures, and the
-/// figures of its battle with their sheets.
+/// What the scene that follows reads as it is built, beyond what the tables preload: the pictures that it shows as
+/// they are, and the figures of its battle, whose sheets it copies onto shared pages.
 struct Ahead {
     std::vector<std::string> pictures;
     std::vector<std::string> figures;
@@ -50,7 +50,6 @@ struct Ahead {
 Ahead readingAhead(std::string_view scene, std::optional<int> level) {
     Ahead ahead;
     if (scene == kGameMainScene.path) {
-        ahead.pictures.emplace_back(kHubBackground);
         addPicturesOf(GameMainScene::RESOURCE_FILENAME, ahead.pictures);
         return ahead;
     }
@@ -65,11 +64,6 @@ Ahead readingAhead(std::string_view scene, std::optional<int> level) {
     } else {
         ahead.figures = BattleNode::effectsAhead();
     }
-    for (const std::string& figure : ahead.figures)
-        ahead.pictures.push_back(figure + ".png");
-    // Their pictures are among what the tables preload.
-    if (scene == kCombatScene.path && level)
-        std::ranges::copy(player().getLevelsMonsterResPath(levelIdOf(*level)), std::back_inserter(ahead.figures));
     return ahead;
 }
 
@@ -151,31 +145,53 @@ void LoadingScene::loadingRes() {
 void LoadingScene::readAhead() {
     try {
         Ahead ahead = readingAhead(params_.scene->path, params_.param);
+        if (params_.scene->path == kGameMainScene.path)
+            TextureCache::current().prefetch(kHubBackground);
         for (const std::string& picture : ahead.pictures)
             TextureCache::current().prefetch(picture);
+        for (const std::string& figure : ahead.figures)
+            TextureCache::current().prefetch(figure + ".png");
+        // Their sheets are among what the tables preload.
+        if (params_.scene->path == kCombatScene.path && params_.param)
+            std::ranges::copy(player().getLevelsMonsterResPath(levelIdOf(*params_.param)),
+                              std::back_inserter(ahead.figures));
+        picturesAhead_ = std::move(ahead.pictures);
         figuresAhead_ = std::move(ahead.figures);
     } catch (const Error&) {
     }
 }
 
-// A battle's figures are read one a frame, once the preloaded pictures that their sheets are copied from are in, and
-// gathered on shared pages as the battle would gather them.
-void LoadingScene::readFiguresAhead() {
-    if (figuresAhead_.empty() || !resManager_)
+// Once the preloaded pictures are in, a battle's figures are read one a frame, gathered on shared pages as the battle
+// would gather them, and the pictures read ahead are made textures. All of them then go to the graphics card a few a
+// frame, so that the scene's first drawing does not have to send them.
+void LoadingScene::finishAhead() {
+    if (!resManager_)
         return;
-    resManager_->gatherSheets();
-    readingFigures_ = everyFrame([this](Seconds) {
-        if (!resManager_ || figuresAhead_.empty())
-            return readingFigures_.cancel();
-        resManager_->keep(Skeleton::readAhead(figuresAhead_.back()));
-        figuresAhead_.pop_back();
+    if (!figuresAhead_.empty())
+        resManager_->gatherSheets();
+    readingAhead_ = everyFrame([this](Seconds) {
+        if (!resManager_)
+            return readingAhead_.cancel();
+        if (!figuresAhead_.empty()) {
+            resManager_->keep(Skeleton::readAhead(figuresAhead_.back()));
+            figuresAhead_.pop_back();
+        } else if (!picturesAhead_.empty()) {
+            if (auto texture = TextureCache::current().load(picturesAhead_.back())) {
+                TextureCache::current().sendAhead(texture);
+                resManager_->keep(std::move(texture));
+            }
+            picturesAhead_.pop_back();
+        } else {
+            resManager_->sendAhead();
+            readingAhead_.cancel();
+        }
     });
 }
 
 void LoadingScene::callbackResource(int percent) {
     isLoadRes = percent == 100;
     if (isLoadRes)
-        readFiguresAhead();
+        finishAhead();
     if (isLoadRes && step)
         loadingOk();
 }

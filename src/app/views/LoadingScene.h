@@ -23,7 +23,7 @@ private:
     void stageFight();
     void loadingRes();
     void readAhead();
-    void readFiguresAhead();
+    void finishAhead();
     void callbackResource(int percent);
     void loadingOk();
 
@@ -32,8 +32,9 @@ private:
     bool step = false; ///< The least time has passed.
     bool isLoadRes = false;
     Scheduled lifeTimer_;
+    std::vector<std::string> picturesAhead_;
     std::vector<std::string> figuresAhead_;
-    Scheduled readingFigures_;
+    Scheduled readingAhead_;
 };
 
 } // namespace tarnvale

@@ -62,6 +62,11 @@ SpriteSheet SheetAtlas::read(std::string_view path) {
                            {corner + Vec2{kRing, kRing}, {float(image->width()), float(image->height())}});
 }
 
+void SheetAtlas::sendAhead() const {
+    for (const Page& page : pages_)
+        TextureCache::current().sendAhead(page.texture);
+}
+
 std::optional<std::pair<SheetAtlas::Page*, Vec2>> SheetAtlas::allocate(Size size, float density) {
     const Size room{size.width + 2 * kRing, size.height + 2 * kRing};
     if (room.width > kPageSide || room.height > kPageSide)

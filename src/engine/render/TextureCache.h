@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 #include "engine/system/Service.h"
 
+#include <deque>
 #include <functional>
 #include <future>
 #include <list>
@@ -37,6 +38,12 @@ public:
     /// The texture if it is already loaded.
     std::shared_ptr<Texture> find(std::string_view path) const;
 
+    /// Has the texture sent to the graphics card in one of the next frames that are drawn, ahead of its first drawing,
+    /// if it still exists then. A game that is only stepped never sends it.
+    void sendAhead(const std::shared_ptr<Texture>& texture) { toSend_.push_back(texture); }
+    /// The next texture that is to be sent ahead and still exists.
+    std::shared_ptr<Texture> nextToSend();
+
     /// Completes the requests that have been decoded; with `wait`, all that were made before this call.
     void deliver(bool wait);
     /// Forgets every texture that nothing else holds, and every prefetched picture that was not asked for.
@@ -54,6 +61,7 @@ private:
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
     std::list<Request> requests_;
     std::map<std::string, std::future<Image>, std::less<>> prefetched_;
+    std::deque<std::weak_ptr<Texture>> toSend_;
 };
 
 } // namespace engine
