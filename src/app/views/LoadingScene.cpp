@@ -6,6 +6,7 @@
 #include "app/layers/battle/CombatUiLayer.h"
 #include "app/layers/battle/MapScene.h"
 #include "app/views/GameMainScene.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "native/battle/BattleNode.h"
 #include "native/rules/Ids.h"
@@ -64,6 +65,10 @@ Ahead readingAhead(std::string_view scene, std::optional<int> level) {
     } else {
         ahead.figures = BattleNode::effectsAhead();
     }
+    ahead.figures.push_back(BattleController::heroModelNow());
+    for (const std::string_view picture : BattleNode::picturesShown())
+        if (auto file = SpriteFrameCache::current().fileOf(picture))
+            ahead.pictures.push_back(*std::move(file));
     return ahead;
 }
 
@@ -145,8 +150,6 @@ void LoadingScene::loadingRes() {
 void LoadingScene::readAhead() {
     try {
         Ahead ahead = readingAhead(params_.scene->path, params_.param);
-        if (params_.scene->path == kGameMainScene.path)
-            TextureCache::current().prefetch(kHubBackground);
         for (const std::string& picture : ahead.pictures)
             TextureCache::current().prefetch(picture);
         for (const std::string& figure : ahead.figures)
@@ -155,7 +158,13 @@ void LoadingScene::readAhead() {
         if (params_.scene->path == kCombatScene.path && params_.param)
             std::ranges::copy(player().getLevelsMonsterResPath(levelIdOf(*params_.param)),
                               std::back_inserter(ahead.figures));
-        picturesAhead_ = std::move(ahead.pictures);
+        for (std::string& picture : ahead.pictures)
+            picturesAhead_.emplace_back(std::move(picture), std::nullopt);
+        // The camp's background is kept as an opaque picture.
+        if (params_.scene->path == kGameMainScene.path) {
+            TextureCache::current().prefetch(kHubBackground);
+            picturesAhead_.emplace_back(kHubBackground, PixelFormat::RGB565);
+        }
         figuresAhead_ = std::move(ahead.figures);
     } catch (const Error&) {
     }
@@ -176,8 +185,10 @@ void LoadingScene::finishAhead() {
             resManager_->keep(Skeleton::readAhead(figuresAhead_.back()));
             figuresAhead_.pop_back();
         } else if (!picturesAhead_.empty()) {
-            if (auto texture = TextureCache::current().load(picturesAhead_.back())) {
-                TextureCache::current().sendAhead(texture);
+            const auto& [picture, format] = picturesAhead_.back();
+            TextureCache& textures = TextureCache::current();
+            if (auto texture = textures.load(picture, format.value_or(textures.defaultFormat()))) {
+                textures.sendAhead(texture);
                 resManager_->keep(std::move(texture));
             }
             picturesAhead_.pop_back();

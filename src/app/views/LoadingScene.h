@@ -32,7 +32,8 @@ private:
     bool step = false; ///< The least time has passed.
     bool isLoadRes = false;
     Scheduled lifeTimer_;
-    std::vector<std::string> picturesAhead_;
+    /// With the format that the scene asks for, if it asks for one.
+    std::vector<std::pair<std::string, std::optional<PixelFormat>>> picturesAhead_;
     std::vector<std::string> figuresAhead_;
     Scheduled readingAhead_;
 };

@@ -61,6 +61,10 @@ std::vector<std::string> BattleNode::effectsAhead(std::span<const battle::Fighte
     return battle::effectSkeletonsOf(BattleTables::current().looks, armyOf(PlayerData::kHeroId), foes);
 }
 
+std::span<const std::string_view> BattleNode::picturesShown() {
+    return battle::BattleView::kPictures;
+}
+
 battle::Muster BattleNode::muster() {
     return {Tables::current(), BattleTables::current()};
 }

@@ -44,6 +44,8 @@ public:
     /// The skeletons of the effects that building a battle of the player's hero against `foes` reads, for reading
     /// them ahead.
     static std::vector<std::string> effectsAhead(std::span<const battle::Fighter> foes = {});
+    /// The pictures that the view shows besides its figures and their effects.
+    static std::span<const std::string_view> picturesShown();
 
 protected:
     /// `heroModel` is the path of the hero's skeleton.
