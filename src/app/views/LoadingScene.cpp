@@ -2,10 +2,12 @@
 
 #include "app/common/Figures.h"
 #include "app/configs/GameTables.h"
+#include "app/configs/ParticleFiles.h"
 #include "app/layers/battle/ChallengeLayer.h"
 #include "app/layers/battle/CombatUiLayer.h"
 #include "app/layers/battle/MapScene.h"
 #include "app/views/GameMainScene.h"
+#include "engine/animation/ParticleEffect.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "native/battle/BattleNode.h"
@@ -41,6 +43,11 @@ void addPicturesOf(std::string_view layout, std::vector<std::string>& pictures) 
     std::ranges::copy(Layout::picturesOf(layout), std::back_inserter(pictures));
 }
 
+void addWeatherOf(std::span<const std::string_view> weather, std::vector<std::string>& pictures) {
+    for (const std::string_view file : weather)
+        std::ranges::copy(ParticleEffect::picturesOf(file), std::back_inserter(pictures));
+}
+
 /// What the scene that follows reads as it is built, beyond what the tables preload: the pictures that it shows as
 /// they are, and the figures of its battle, whose sheets it copies onto shared pages.
 struct Ahead {
@@ -52,12 +59,15 @@ Ahead readingAhead(std::string_view scene, std::optional<int> level) {
     Ahead ahead;
     if (scene == kGameMainScene.path) {
         addPicturesOf(GameMainScene::RESOURCE_FILENAME, ahead.pictures);
+        addWeatherOf(KPARTICLE_WNUM, ahead.pictures);
         return ahead;
     }
     if (scene != kCombatScene.path && scene != kChallengeScene.path)
         return ahead;
-    if (scene == kCombatScene.path)
+    if (scene == kCombatScene.path) {
         addPicturesOf(mapLayoutOf(level.value_or(1)), ahead.pictures);
+        addWeatherOf(kBattleWeather, ahead.pictures);
+    }
     addPicturesOf(CombatUiLayer::RESOURCE_FILENAME, ahead.pictures);
     if (scene == kChallengeScene.path) {
         std::ranges::copy(ChallengeLayer::picturesAhead(), std::back_inserter(ahead.pictures));

@@ -1,5 +1,6 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/animation/ParticleEffect.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/system/ResourceCache.h"
@@ -31,6 +32,9 @@ void gatherPictures(const Json& json, std::set<std::string, std::less<>>& found)
     }
     if (json.is_object() && json.value("type", "") == "Skeleton" && json.contains("file"))
         found.insert(json.at("file").get<std::string>() + ".png");
+    if (json.is_object() && json.value("type", "") == "Particles" && json.contains("file"))
+        std::ranges::copy(ParticleEffect::picturesOf(json.at("file").get<std::string>()),
+                          std::inserter(found, found.end()));
     if (json.is_structured())
         for (const Json& item : json)
             gatherPictures(item, found);
