@@ -35,7 +35,7 @@ void ResAsyncManager::requestNext() {
 void ResAsyncManager::complete(const Entry& entry, std::shared_ptr<Texture> texture) {
     if (texture && entry.resType == kResType::KRESTYPE_TPS)
         SpriteFrameCache::current().addSheet(entry.resName + ".plist");
-    textureArray_.push_back({std::move(texture), entry.resType});
+    textureArray_.emplace_back(std::move(texture), entry.resType);
     waiting_.pop_front();
     requestNext();
     callback_(int((resArray_.size() - waiting_.size()) * 100 / resArray_.size()));
