@@ -51,10 +51,10 @@ void ResAsyncManager::keep(std::shared_ptr<const void> resource) {
         kept_.push_back(std::move(resource));
 }
 
-// A single picture is a figure's sheet, which a battle copies onto its pages rather than draws.
+// A single picture is a figure's sheet, which is drawn as it is unless the sheets are gathered on pages.
 void ResAsyncManager::sendAhead() const {
     for (const auto& [texture, kind] : textureArray_)
-        if (texture && kind == kResType::KRESTYPE_TPS)
+        if (texture && (kind == kResType::KRESTYPE_TPS || !atlas_))
             TextureCache::current().sendAhead(texture);
     if (atlas_)
         atlas_->sendAhead();
