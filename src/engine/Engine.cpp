@@ -9,6 +9,9 @@ namespace {
 // gives memory back to the system to that of the largest block freed so far, and then keeps every picture freed
 // after, in the heap of whichever thread decoded it: the game grew by megabytes with each battle.
 constexpr int kReturnedFrom = 256 * 1024;
+/// Textures sent to the graphics card ahead of their first drawing, at most, in a frame: two of the largest take a
+/// software renderer some milliseconds.
+constexpr int kSentAheadPerFrame = 2;
 
 std::filesystem::path locateFont(const EngineSettings& settings) {
     if (const auto file = Files::current().find(settings.fontFile))
@@ -71,6 +74,9 @@ Renderer& Engine::draw() {
     glyphs_.trim();
     renderer_->beginFrame();
     director_.draw(*renderer_);
+    for (int sent = 0; sent < kSentAheadPerFrame; ++sent)
+        if (const auto texture = textures_.nextToSend())
+            renderer_->send(*texture);
     return *renderer_;
 }
 

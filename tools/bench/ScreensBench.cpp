@@ -136,6 +136,8 @@ void loadingScenes(benchmark::State& state) {
         std::ostringstream output;
         Session session(simulated(), output);
         run(session, "player 阿斗");
+        // The renderer is made at the first drawing, which is not the loading screen's to pay for.
+        draw(session.game());
         double toBattle = 0, toHub = 0;
         for (const int level : {1, 20, 40, 60, 81}) {
             toBattle = std::max(toBattle, loadingOverrun(session, [level] { goToBattle(level, 1, false); }));

@@ -20,6 +20,9 @@ inline constexpr std::string_view WINDDAY = "resources/particle/wind_day.plist";
 
 /// The weather that the hub chooses from.
 inline constexpr std::array KPARTICLE_WNUM{KPARTICLE_W::RAIN, KPARTICLE_W::WINDDAY, KPARTICLE_W::WIND};
+/// The weather that a battle chooses from.
+inline constexpr std::array kBattleWeather{KPARTICLE_W::WIND, KPARTICLE_W::WINDDAY, KPARTICLE_W::RAIN,
+                                           KPARTICLE_W::SNOW};
 
 namespace KPARTICLE {
 inline constexpr std::string_view FIRE = "resources/particle/fire.plist";

@@ -35,10 +35,29 @@ void ResAsyncManager::requestNext() {
 void ResAsyncManager::complete(const Entry& entry, std::shared_ptr<Texture> texture) {
     if (texture && entry.resType == kResType::KRESTYPE_TPS)
         SpriteFrameCache::current().addSheet(entry.resName + ".plist");
-    textureArray_.push_back(std::move(texture));
+    textureArray_.emplace_back(std::move(texture), entry.resType);
     waiting_.pop_front();
     requestNext();
     callback_(int((resArray_.size() - waiting_.size()) * 100 / resArray_.size()));
+}
+
+void ResAsyncManager::gatherSheets() {
+    if (!atlas_)
+        atlas_.emplace();
+}
+
+void ResAsyncManager::keep(std::shared_ptr<const void> resource) {
+    if (resource)
+        kept_.push_back(std::move(resource));
+}
+
+// A single picture is a figure's sheet, which is drawn as it is unless the sheets are gathered on pages.
+void ResAsyncManager::sendAhead() const {
+    for (const auto& [texture, kind] : textureArray_)
+        if (texture && (kind == kResType::KRESTYPE_TPS || !atlas_))
+            TextureCache::current().sendAhead(texture);
+    if (atlas_)
+        atlas_->sendAhead();
 }
 
 void ResAsyncManager::release() {
@@ -47,6 +66,8 @@ void ResAsyncManager::release() {
     resArray_.clear();
     waiting_.clear();
     textureArray_.clear();
+    kept_.clear();
+    atlas_.reset();
 
     // Each of these holds on to the next.
     ResourceCache::current().removeUnused();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/configs/Preload.h"
+#include "engine/render/SheetAtlas.h"
 #include "engine/render/Texture.h"
 #include "engine/system/Handle.h"
 
@@ -24,6 +25,15 @@ public:
     /// Lets go of what was loaded, and frees whatever else nothing uses any more.
     void release();
 
+    /// From now until it is released, the sheets of the figures that are read are gathered on shared pages, as a
+    /// battle's view gathers them.
+    void gatherSheets();
+    /// Holds on to something read ahead until it is released.
+    void keep(std::shared_ptr<const void> resource);
+    /// Has the sheets and the pages that it holds sent to the graphics card in the next frames, ahead of their first
+    /// drawing.
+    void sendAhead() const;
+
 private:
     struct Entry {
         std::string resName;
@@ -37,7 +47,9 @@ private:
     std::function<void(int)> callback_;
     std::vector<Entry> resArray_;
     std::deque<Entry> waiting_;
-    std::vector<std::shared_ptr<engine::Texture>> textureArray_;
+    std::vector<std::pair<std::shared_ptr<engine::Texture>, kResType>> textureArray_;
+    std::vector<std::shared_ptr<const void>> kept_;
+    std::optional<engine::SheetAtlas> atlas_;
 };
 
 } // namespace tarnvale

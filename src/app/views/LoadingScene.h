@@ -22,6 +22,8 @@ private:
     void drainBossLife();
     void stageFight();
     void loadingRes();
+    void readAhead();
+    void finishAhead();
     void callbackResource(int percent);
     void loadingOk();
 
@@ -30,6 +32,10 @@ private:
     bool step = false; ///< The least time has passed.
     bool isLoadRes = false;
     Scheduled lifeTimer_;
+    /// With the format that the scene asks for, if it asks for one.
+    std::vector<std::pair<std::string, std::optional<PixelFormat>>> picturesAhead_;
+    std::vector<std::string> figuresAhead_;
+    Scheduled readingAhead_;
 };
 
 } // namespace tarnvale

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 namespace engine {
 
 static void from_json(const Json& json, ParticleEffect::Range& range) {
@@ -53,6 +55,18 @@ ParticleEffect::Emitter readEmitter(const Json& json) {
 }
 
 } // namespace
+
+std::vector<std::string> ParticleEffect::picturesOf(std::string_view file) {
+    std::set<std::string, std::less<>> found;
+    readDocument(file, [&](const Json& document) {
+        for (const Json& emitter : document.value("emitters", Json::array({document})))
+            if (emitter.contains("picture"))
+                for (const Json& picture : emitter.at("picture"))
+                    if (auto path = SpriteFrameCache::current().fileOf(picture.get<std::string>()))
+                        found.insert(*std::move(path));
+    });
+    return {found.begin(), found.end()};
+}
 
 ParticleEffect::ParticleEffect(std::string_view file) {
     readDocument(file, [this](const Json& document) {

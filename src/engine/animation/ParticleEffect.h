@@ -8,6 +8,9 @@ namespace engine {
 
 /// What a particle file describes; docs/formats.md explains each field.
 struct ParticleEffect {
+    /// The picture files that reading the particle file `file` loads, each once. Throws `Error`, naming the file.
+    static std::vector<std::string> picturesOf(std::string_view file);
+
     struct Range {
         float least = 0;
         float most = 0;

@@ -32,6 +32,10 @@ struct Skeleton::Files {
     std::vector<Picture> frames;
 };
 
+std::shared_ptr<const void> Skeleton::readAhead(std::string_view base) {
+    return ResourceCache::current().get<Files>(base);
+}
+
 Skeleton::Skeleton(std::string_view base) : Skeleton(base, ResourceCache::current().get<Files>(base)) {}
 
 Skeleton::Skeleton(std::string_view base, std::shared_ptr<const Files> files)

@@ -12,6 +12,10 @@ public:
     /// `base` is the path without an extension. A figure that is missing or damaged is logged and shows nothing.
     explicit Skeleton(std::string_view base);
 
+    /// Reads a figure's files as making one would, so that the figures made while the result is held find them. A
+    /// figure that is missing or damaged is logged, and gives null.
+    static std::shared_ptr<const void> readAhead(std::string_view base);
+
     /// Lights the figure up, from 0 (not at all) to 1, as when it is hit.
     void setFlash(float strength) { flash_ = strength; }
     void setGrey(bool grey) { grey_ = grey; }

@@ -63,6 +63,9 @@ public:
     /// right of the line comes towards the viewer; at 90 degrees it is seen edge-on.
     void drawTurned(float axisX, float degrees, const Drawing& content);
 
+    /// Sends what the graphics card does not yet have of `texture` now, rather than when it is next drawn.
+    void send(Texture& texture) { deviceOf(texture); }
+
     /// Replaces the pixels of `texture` that `image` covers when its top left corner is at (`x`, `y`).
     void write(Texture& texture, int x, int y, const Image& image);
     Image readBack(Texture& texture, const Rect& pixels);

@@ -47,7 +47,7 @@ SpriteSheet SheetAtlas::read(std::string_view path) {
     std::optional<Image> decoded;
     if (!image) {
         try {
-            image = &decoded.emplace(Image::load(Files::current().locate(picture)));
+            image = &decoded.emplace(TextureCache::current().read(picture));
         } catch (const Error&) {
             // The sheet alone reports what is wrong with its picture.
             return readSpriteSheet(path);
@@ -60,6 +60,11 @@ SpriteSheet SheetAtlas::read(std::string_view path) {
     page->texture->paste(int(corner.x), int(corner.y), ringed(*image));
     return readSpriteSheet(path, page->texture,
                            {corner + Vec2{kRing, kRing}, {float(image->width()), float(image->height())}});
+}
+
+void SheetAtlas::sendAhead() const {
+    for (const Page& page : pages_)
+        TextureCache::current().sendAhead(page.texture);
 }
 
 std::optional<std::pair<SheetAtlas::Page*, Vec2>> SheetAtlas::allocate(Size size, float density) {

@@ -21,6 +21,8 @@ public:
 
     /// The frames of the frame list `path`, on a page. A sheet too large for a page is read as it is.
     SpriteSheet read(std::string_view path);
+    /// Has the pages sent to the graphics card ahead of their first drawing (`TextureCache::sendAhead`).
+    void sendAhead() const;
 
 private:
     struct Page {

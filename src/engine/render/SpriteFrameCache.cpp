@@ -34,13 +34,13 @@ bool SpriteFrameCache::exists(std::string_view name) {
     return isFile(name) ? Files::current().exists(name) : index().contains(name);
 }
 
-void SpriteFrameCache::prefetch(std::string_view name) {
-    if (isFile(name)) {
-        TextureCache::current().prefetch(name);
-        return;
-    }
-    if (const auto entry = index().find(name); entry != index().end() && !hasSheet(entry->second))
-        TextureCache::current().prefetch(std::filesystem::path(entry->second).replace_extension(".png").string());
+std::optional<std::string> SpriteFrameCache::fileOf(std::string_view name) {
+    if (isFile(name))
+        return std::string(name);
+    const auto entry = index().find(name);
+    if (entry == index().end())
+        return std::nullopt;
+    return std::filesystem::path(entry->second).replace_extension(".png").string();
 }
 
 void SpriteFrameCache::addSheet(std::string_view path) {

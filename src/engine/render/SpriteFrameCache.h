@@ -15,8 +15,9 @@ public:
     Picture get(std::string_view name);
     /// Whether `get` would find it.
     bool exists(std::string_view name);
-    /// Starts decoding in the background the picture file that `get` is sure to read for `name`, unless it is read.
-    void prefetch(std::string_view name);
+    /// The picture file that `get` would read the picture from: itself if it is a file, else its sheet's. Nothing for
+    /// a frame that the index does not know.
+    std::optional<std::string> fileOf(std::string_view name);
 
     /// Loads a sheet ahead of its use. `path` is its frame list.
     void addSheet(std::string_view path);

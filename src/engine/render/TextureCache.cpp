@@ -39,6 +39,10 @@ void TextureCache::prefetch(std::string_view path) {
         prefetched_.emplace(path, std::async(std::launch::async, decodeResource, std::string(path)));
 }
 
+Image TextureCache::read(std::string_view path) {
+    return decoding(path, std::launch::deferred).get();
+}
+
 std::future<Image> TextureCache::decoding(std::string_view path, std::launch policy) {
     const auto prefetched = prefetched_.find(path);
     if (prefetched == prefetched_.end())
@@ -63,8 +67,19 @@ void TextureCache::deliver(bool wait) {
     }
 }
 
+std::shared_ptr<Texture> TextureCache::nextToSend() {
+    while (!toSend_.empty()) {
+        auto texture = toSend_.front().lock();
+        toSend_.pop_front();
+        if (texture)
+            return texture;
+    }
+    return nullptr;
+}
+
 void TextureCache::removeUnused() {
     prefetched_.clear();
+    std::erase_if(toSend_, [](const std::weak_ptr<Texture>& texture) { return texture.expired(); });
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 #include "engine/system/Service.h"
 
+#include <deque>
 #include <functional>
 #include <future>
 #include <list>
@@ -31,8 +32,17 @@ public:
     /// Starts decoding a picture in the background for a load that is sure to follow, which then waits for it instead
     /// of decoding it again.
     void prefetch(std::string_view path);
+    /// The pixels of a picture that is not to be kept as a texture of its own: its prefetched decoding if there is
+    /// one, else decoded now. Throws `Error`, naming the file.
+    Image read(std::string_view path);
     /// The texture if it is already loaded.
     std::shared_ptr<Texture> find(std::string_view path) const;
+
+    /// Has the texture sent to the graphics card in one of the next frames that are drawn, ahead of its first drawing,
+    /// if it still exists then. A game that is only stepped never sends it.
+    void sendAhead(const std::shared_ptr<Texture>& texture) { toSend_.push_back(texture); }
+    /// The next texture that is to be sent ahead and still exists.
+    std::shared_ptr<Texture> nextToSend();
 
     /// Completes the requests that have been decoded; with `wait`, all that were made before this call.
     void deliver(bool wait);
@@ -51,6 +61,7 @@ private:
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
     std::list<Request> requests_;
     std::map<std::string, std::future<Image>, std::less<>> prefetched_;
+    std::deque<std::weak_ptr<Texture>> toSend_;
 };
 
 } // namespace engine

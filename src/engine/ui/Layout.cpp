@@ -1,6 +1,8 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/animation/ParticleEffect.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/system/ResourceCache.h"
 #include "engine/ui/NodeReader.h"
@@ -8,52 +10,58 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <map>
 #include <set>
 
 namespace engine {
 namespace {
 
-/// The keys under which each kind of node names the pictures that it reads as it is made.
-const std::map<std::string, std::vector<const char*>, std::less<>>& pictureKeys() {
-    static const std::map<std::string, std::vector<const char*>, std::less<>> keys{
-        {"Sprite", {"picture"}},
-        {"ImageView", {"picture"}},
-        {"LoadingBar", {"picture"}},
-        {"Button", {"normal", "pressed", "disabled"}},
-        {"CheckBox", {"box", "mark", "disabled"}},
-        {"Slider", {"track", "fill", "thumb"}},
-    };
-    return keys;
-}
-
-void collectPictures(const Json& node, std::set<std::string, std::less<>>& into) {
-    if (!node.is_object())
+/// The picture files of the pictures that `json` names, into `pictures`, and those of its figures' sheets and its
+/// particles into `figures`.
+void gatherPictures(const Json& json, std::set<std::string, std::less<>>& pictures,
+                    std::set<std::string, std::less<>>& figures) {
+    if (json.is_string()) {
+        const auto& value = json.get_ref<const std::string&>();
+        if (value.ends_with(".png"))
+            if (auto file = SpriteFrameCache::current().fileOf(value))
+                pictures.insert(*std::move(file));
         return;
-    if (const auto keys = pictureKeys().find(node.value("type", "Node")); keys != pictureKeys().end())
-        for (const char* key : keys->second)
-            if (const auto name = node.find(key); name != node.end() && name->is_string() && !name->empty())
-                into.insert(name->get<std::string>());
-    if (const auto children = node.find("children"); children != node.end() && children->is_array())
-        for (const Json& child : *children)
-            collectPictures(child, into);
+    }
+    if (json.is_object() && json.value("type", "") == "Skeleton" && json.contains("file"))
+        figures.insert(json.at("file").get<std::string>() + ".png");
+    if (json.is_object() && json.value("type", "") == "Particles" && json.contains("file"))
+        std::ranges::copy(ParticleEffect::picturesOf(json.at("file").get<std::string>()),
+                          std::inserter(figures, figures.end()));
+    if (json.is_structured())
+        for (const Json& item : json)
+            gatherPictures(item, pictures, figures);
 }
 
 struct LayoutFile {
     explicit LayoutFile(std::string_view path) {
         readDocument(path, [this](const Json& document) { root = document; });
-        collectPictures(root, pictures);
+        std::set<std::string, std::less<>> named, figures;
+        gatherPictures(root, named, figures);
+        pictures.assign(named.begin(), named.end());
+        figures.merge(named);
+        everyPicture.assign(figures.begin(), figures.end());
     }
 
     Json root;
-    std::set<std::string, std::less<>> pictures; ///< That its nodes read, in order of name.
+    std::vector<std::string> pictures;     ///< The files of the pictures that its nodes name, in order of name.
+    std::vector<std::string> everyPicture; ///< Those and its figures' and particles' pictures.
 };
 
 } // namespace
 
+// A figure's sheet may already stand on a shared page, out of the texture cache: only the named pictures are sure
+// to be read from their files.
 void Layout::prefetch(std::string_view file) {
     for (const std::string& picture : ResourceCache::current().require<LayoutFile>(file)->pictures)
-        SpriteFrameCache::current().prefetch(picture);
+        TextureCache::current().prefetch(picture);
+}
+
+std::vector<std::string> Layout::picturesOf(std::string_view file) {
+    return ResourceCache::current().require<LayoutFile>(file)->everyPicture;
 }
 
 Layout::Layout(std::string_view file) {

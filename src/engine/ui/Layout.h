@@ -16,6 +16,10 @@ public:
     /// be made soon. Throws as the constructor does.
     static void prefetch(std::string_view file);
 
+    /// The picture files that building the layout of `file` reads: its pictures' files and its figures' sheets, each
+    /// once. Throws `Error`, naming the file, when it is missing or damaged.
+    static std::vector<std::string> picturesOf(std::string_view file);
+
     /// Plays the frames `from` to `to` of the timeline, in place of whatever was playing.
     void play(int from, int to, Repeat repeat = Repeat::Once);
     /// Shows one frame, and stays there.

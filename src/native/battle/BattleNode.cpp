@@ -2,6 +2,7 @@
 
 #include "engine/system/Error.h"
 #include "native/battle/view/BattleView.h"
+#include "native/battle/view/Scenery.h"
 #include "native/db/DDbManager.h"
 #include "native/platform/DCommon.h"
 
@@ -54,6 +55,14 @@ battle::Loadout BattleNode::playersLoadout() {
         ++queue;
     }
     return loadout;
+}
+
+std::vector<std::string> BattleNode::effectsAhead(std::span<const battle::Fighter> foes) {
+    return battle::effectSkeletonsOf(BattleTables::current().looks, armyOf(PlayerData::kHeroId), foes);
+}
+
+std::span<const std::string_view> BattleNode::picturesShown() {
+    return battle::BattleView::kPictures;
 }
 
 battle::Muster BattleNode::muster() {

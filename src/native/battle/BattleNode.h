@@ -41,6 +41,11 @@ public:
 
     /// What the player's records say that he takes into a battle.
     static battle::Loadout playersLoadout();
+    /// The skeletons of the effects that building a battle of the player's hero against `foes` reads, for reading
+    /// them ahead.
+    static std::vector<std::string> effectsAhead(std::span<const battle::Fighter> foes = {});
+    /// The pictures that the view shows besides its figures and their effects.
+    static std::span<const std::string_view> picturesShown();
 
 protected:
     /// `heroModel` is the path of the hero's skeleton.

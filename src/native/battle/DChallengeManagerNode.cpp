@@ -1,6 +1,7 @@
 #include "native/battle/DChallengeManagerNode.h"
 
 #include "engine/system/Random.h"
+#include "native/platform/DCommon.h"
 
 namespace tarnvale {
 
@@ -12,6 +13,16 @@ DChallengeManagerNode::DChallengeManagerNode(std::string_view heroId, std::strin
     : BattleNode(
           std::make_unique<battle::DuelBattle>(armyOf(heroId), muster().duel(), engine::Random::current().next()),
           std::move(heroModel)) {}
+
+std::vector<std::string> DChallengeManagerNode::figuresAhead() {
+    const battle::DuelPlan plan = muster().duel();
+    if (plan.empty())
+        return effectsAhead();
+    std::vector<std::string> figures = effectsAhead(plan.front());
+    for (const battle::Fighter& boss : plan.front())
+        figures.push_back(DCommon::resource(boss.id));
+    return figures;
+}
 
 void DChallengeManagerNode::setBossNum(int stage) {
     duel().prepare(stage);

@@ -12,6 +12,10 @@ public:
 
     DChallengeManagerNode(std::string_view heroId, std::string heroModel);
 
+    /// The skeletons of the first stage's bosses and of every effect that building the duel reads, for reading them
+    /// ahead.
+    static std::vector<std::string> figuresAhead();
+
     /// Sets a stage up, from 1 to 44. Nobody moves until `resumeCombat`.
     void setBossNum(int stage);
     void resumeCombat() override;

@@ -1,5 +1,6 @@
 #include "app/common/ObserverLayer.h"
 #include "app/common/Screens.h"
+#include "app/layers/battle/CombatUiLayer.h"
 #include "support/game/GameTest.h"
 
 namespace tarnvale {
@@ -35,6 +36,23 @@ TEST_F(Loading, ItStaysItsTimePreloadsTheLevelAndTheTargetReleasesItOnLeaving) {
     EXPECT_EQ(textures.find("resources/UI/UI_story.png")->format(), PixelFormat::RGBA4444);
     EXPECT_TRUE(SpriteFrameCache::current().hasSheet("resources/UI/Map1_7.plist"));
 
+    Director::current().replaceScene(create<Scene>());
+    session.frame();
+    EXPECT_EQ(textures.size(), 0u);
+}
+
+TEST_F(Loading, TheBattlesPicturesAreTexturesBeforeTheLeastTimeEndsAndGoWithThePreload) {
+    startOnEmptyScene();
+    ScreenRegistry::current().add<Arena>(kCombatScene);
+    goToBattle(13, 2, false);
+    play("wait 1.9\nexpect LoadingScene");
+    TextureCache& textures = TextureCache::current();
+    const std::vector<std::string> pictures = Layout::picturesOf(CombatUiLayer::RESOURCE_FILENAME);
+    ASSERT_FALSE(pictures.empty());
+    for (const std::string& picture : pictures)
+        EXPECT_TRUE(textures.find(picture)) << picture;
+
+    play("until \"level 13 at 2, fed false\" 0.2");
     Director::current().replaceScene(create<Scene>());
     session.frame();
     EXPECT_EQ(textures.size(), 0u);

@@ -39,6 +39,18 @@ TEST_F(Resources, PicturesDecodedInTheBackgroundCompleteInOrderWithTheFormatOfTh
     EXPECT_FALSE(cache.find("t/b.png"));
 }
 
+TEST_F(Resources, APictureReadForCopyingIsNotKeptAndItsPrefetchedDecodingServesOnce) {
+    writePicture("t/a.png", {2, 2}, kWhite);
+    TextureCache& cache = TextureCache::current();
+    cache.prefetch("t/a.png");
+    EXPECT_EQ(cache.read("t/a.png").at(0, 0), kWhite);
+    // The decoding is not kept: the picture is read again as it is now.
+    writePicture("t/a.png", {2, 2}, Color(255, 0, 0));
+    EXPECT_EQ(cache.read("t/a.png").at(0, 0), Color(255, 0, 0));
+    EXPECT_FALSE(cache.find("t/a.png"));
+    EXPECT_THROW(cache.read("t/none.png"), Error);
+}
+
 TEST_F(Resources, WhatIsMissingOrDamagedIsNamedAndTheGameGoesOn) {
     writePicture("t/good.png", {16, 16}, kWhite);
     const std::string png = Files::current().read("t/good.png");

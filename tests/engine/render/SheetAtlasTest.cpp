@@ -1,5 +1,6 @@
 #include "engine/render/SheetAtlas.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "stage/Stage.h"
 
@@ -55,6 +56,24 @@ TEST_F(SheetPages, ASheetGatheredAfterItsPageWentToTheCardStillShows) {
     show({red, blue});
     EXPECT_EQ(pixel(100, 100), (Color{255, 0, 0}));
     EXPECT_EQ(pixel(250, 100), (Color{0, 0, 255}));
+}
+
+TEST_F(SheetPages, PagesSentAheadReachTheCardInTheNextFramesDrawnAndShowAsBefore) {
+    writeSheet("red", {255, 0, 0});
+    SheetAtlas atlas;
+    const SpriteSheet red = atlas.read("t/red.plist");
+    const std::shared_ptr<Texture> page = red.begin()->second->texture;
+    auto gone = std::make_shared<Texture>(Image(4, 4));
+    TextureCache::current().sendAhead(gone);
+    gone.reset();
+    atlas.sendAhead();
+    ASSERT_TRUE(page->unsentPixels());
+
+    draw();
+    EXPECT_FALSE(page->unsentPixels());
+    EXPECT_FALSE(TextureCache::current().nextToSend());
+    show({red});
+    EXPECT_EQ(pixel(100, 100), Color(255, 0, 0));
 }
 
 } // namespace

@@ -178,6 +178,22 @@ TEST_F(Widgets, ATextFieldTakesComposedChineseUpToItsLengthAndAnyCharacterWithou
     EXPECT_FALSE(Input::current().focus());
 }
 
+TEST_F(Widgets, ALayoutNamesThePictureFilesThatBuildingItReadsEachOnce) {
+    writeResource(
+        "frames.index",
+        R"({"ok.png": "t/ui.plist", "no.png": "t/ui.plist", "gem.png": "t/gems.plist", "spark.png": "t/fx.plist"})");
+    writeResource("t/sparks.plist", R"({"emitters": [{"picture": "spark.png"}, {"picture": ["gem.png"]}]})");
+    writeResource("t/menu.csb", R"({"children": [
+        {"type": "Button", "normal": "ok.png", "pressed": "no.png"},
+        {"type": "Sprite", "picture": "t/square.png", "children": [{"type": "ImageView", "picture": "gem.png"}]},
+        {"type": "Label", "text": "unknown.png"},
+        {"type": "Skeleton", "file": "t/figure"},
+        {"type": "Particles", "file": "t/sparks.plist"}]})");
+    EXPECT_THAT(Layout::picturesOf("t/menu.csb"),
+                ElementsAre("t/figure.png", "t/fx.png", "t/gems.png", "t/square.png", "t/ui.png"));
+    EXPECT_THROW(Layout::picturesOf("t/none.csb"), Error);
+}
+
 TEST_F(Widgets, LayoutsAnchorToTheirParentsAndTimelinesPlayFromThere) {
     const auto layout = load(R"({
         "children": [{"name": "bar", "size": ["50%", 100], "pos": ["100%-34", "50%+25"], "anchor": [1, 0], "children": [

@@ -12,6 +12,8 @@ namespace {
 
 constexpr Color kDusk{46, 18, 58};
 constexpr std::string_view kSheet = "resources/UI/diaryLevels/diaryBoss.plist";
+constexpr std::string_view kGround = "resources/comic/anger_bg.png";
+constexpr std::string_view kHeroFace = "resources/boss/hero_hero.png";
 constexpr float kGroundScale = 2.5f;
 constexpr float kWrapAt = -1.2f;
 constexpr float kEntryMargin = 50;
@@ -27,6 +29,11 @@ AngerLayer::AngerLayer(ChallengeLayer* callMenu, int index)
       index_(index),
       boss_(duel::bossPortrait(duel::portraitIndex(index, dice()))) {}
 
+std::vector<std::string> AngerLayer::picturesAhead() {
+    return {std::filesystem::path(kSheet).replace_extension(".png").string(), std::string(kGround),
+            std::string(kHeroFace)};
+}
+
 void AngerLayer::onEnter() {
     LayerObj::onEnter();
     if (built_)
@@ -36,7 +43,7 @@ void AngerLayer::onEnter() {
     SpriteFrameCache::current().addSheet(kSheet);
     createBackground();
     createFaces();
-    const auto vs = addChild(createFigure("vs"), kVsZ);
+    const auto vs = addChild(createFigure(kFigure), kVsZ);
     vs->setPosition(screenCentre());
     vs->setAnimation("vs", {.onComplete = [this] { after(kAfterVs, [this] { end(); }); }});
 }
@@ -50,7 +57,7 @@ void AngerLayer::onExit() {
 void AngerLayer::createBackground() {
     const float y = screenCentre().y;
     for (std::size_t i = 0; i < grounds_.size(); ++i) {
-        const auto ground = add<Sprite>("resources/comic/anger_bg.png");
+        const auto ground = add<Sprite>(kGround);
         groundWidth_ = ground->contentSize().width;
         ground->setScale({i == 0 ? kGroundScale : -kGroundScale, kGroundScale});
         ground->setPosition({float(i) * kGroundScale * groundWidth_, y});
@@ -80,7 +87,7 @@ void AngerLayer::createFaces() {
         face->setOpacity(0);
         face->run(act::spawn({act::fadeIn(kEntryTime), act::moveTo(kEntryTime, {toX, centre.y})}));
     };
-    enter("resources/boss/hero_hero.png", 0.5f, -kEntryMargin, centre.x - kFaceOffset);
+    enter(kHeroFace, 0.5f, -kEntryMargin, centre.x - kFaceOffset);
     enter(boss_ + ".png", 1.1f, visibleSize().width + kEntryMargin, centre.x + kFaceOffset);
 }
 

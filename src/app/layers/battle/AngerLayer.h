@@ -19,6 +19,10 @@ public:
 
     AngerLayer(ChallengeLayer* callMenu, int index);
 
+    /// The pictures that it shows whoever the boss is, and its figure, for reading them ahead.
+    static std::vector<std::string> picturesAhead();
+    static constexpr std::string_view kFigure = "vs";
+
     /// The boss shown, such as "GW050".
     const std::string& boss() const { return boss_; }
 

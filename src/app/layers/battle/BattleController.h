@@ -31,6 +31,9 @@ public:
         return battleNode() ? battleNode()->dangerOnScreen() : std::vector<Rect>{};
     }
 
+    /// The skeleton that the hero fights in, as the player's records dress him now.
+    static std::string heroModelNow() { return heroModel(heroReloading()); }
+
 protected:
     /// The fight on the stage, once it is made.
     virtual BattleNode* battleNode() const = 0;

@@ -1,6 +1,7 @@
 #include "app/layers/battle/ChallengeLayer.h"
 
 #include "app/common/Figures.h"
+#include "app/layers/battle/AngerLayer.h"
 #include "app/layers/battle/CombatUiLayer.h"
 #include "app/layers/battle/DuelRules.h"
 #include "engine/scene/Sprite.h"
@@ -18,6 +19,9 @@ using Type = CombatEvent::Type;
 constexpr Color kCoinGold = Color::hex(0xf2bd48);
 constexpr int kNodeZ = 100;
 constexpr int kFlagsZ = 1000;
+constexpr std::string_view kArena = "resources/UI/map_challenge_bg.png";
+constexpr std::string_view kLeftFlag = "resources/UI/map_challenge_flag_left.png";
+constexpr std::string_view kRightFlag = "resources/UI/map_challenge_flag_right.png";
 constexpr int kCoinEffectZ = 1000;
 
 Amount wholeCoins(double amount) {
@@ -132,11 +136,23 @@ void ChallengeLayer::createCombatManager() {
     combatManager_->registerCallback([this](const CombatEvent& event) { observerCombat(event); });
 }
 
+std::vector<std::string> ChallengeLayer::picturesAhead() {
+    std::vector<std::string> pictures = AngerLayer::picturesAhead();
+    pictures.insert(pictures.end(), {std::string(kArena), std::string(kLeftFlag), std::string(kRightFlag)});
+    return pictures;
+}
+
+std::vector<std::string> ChallengeLayer::figuresAhead() {
+    std::vector<std::string> figures = DChallengeManagerNode::figuresAhead();
+    figures.push_back(fmt::format("{}{}", spineRootPath, AngerLayer::kFigure));
+    return figures;
+}
+
 void ChallengeLayer::createArena() {
     const Size screen = visibleSize();
-    add<Sprite>("resources/UI/map_challenge_bg.png")->setPosition(screen.centre());
-    const auto left = addChild(create<Sprite>("resources/UI/map_challenge_flag_left.png"), kFlagsZ);
-    const auto right = addChild(create<Sprite>("resources/UI/map_challenge_flag_right.png"), kFlagsZ);
+    add<Sprite>(kArena)->setPosition(screen.centre());
+    const auto left = addChild(create<Sprite>(kLeftFlag), kFlagsZ);
+    const auto right = addChild(create<Sprite>(kRightFlag), kFlagsZ);
     placeFlags(*left, *right, screen.width);
 }
 

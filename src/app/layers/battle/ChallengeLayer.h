@@ -15,6 +15,10 @@ public:
     /// From the stage to begin with.
     explicit ChallengeLayer(int stage) : num_(stage) {}
 
+    /// The pictures that the arena and the boss's entrance show, and their figures, for reading them ahead.
+    static std::vector<std::string> picturesAhead();
+    static std::vector<std::string> figuresAhead();
+
     /// Keeps the heads-up layer, which has no general here.
     void setCombatUiLayer(Handle<CombatUiLayer> hud) override;
 

@@ -18,7 +18,7 @@ void CombatUiLayer::onEnter() {
     if (entered_)
         return;
     entered_ = true;
-    mainLayer_ = addChild(create<Layout>("resources/csb/CombatUiLayer.csb"), 50);
+    mainLayer_ = addChild(create<Layout>(RESOURCE_FILENAME), 50);
     readouts_.build(*mainLayer_);
     controls_.build(*mainLayer_);
     if (isStory()) {

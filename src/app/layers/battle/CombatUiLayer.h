@@ -19,6 +19,8 @@ class CombatEvent;
 /// (`challenge` 1) it has no troops, no jump and no general.
 class CombatUiLayer : public Layer, public GuideHost {
 public:
+    static constexpr std::string_view RESOURCE_FILENAME = "resources/csb/CombatUiLayer.csb";
+
     explicit CombatUiLayer(std::optional<int> challenge = std::nullopt) : challenge_(challenge) {}
 
     void setCallback(CombatUiCallback* callback) { callback_ = callback; }

@@ -27,7 +27,7 @@ BattleView::BattleView(const Battle& battle, const Looks& looks, Wardrobe wardro
       signpost_(scenery_->signs().add<Node>()) {
     const Action nudge =
         act::sequence({act::moveBy(0.4s, {24, 0}, Ease::SineInOut), act::moveBy(0.4s, {-24, 0}, Ease::SineInOut)});
-    signpost_->add<Sprite>("battle_onward.png")->run(act::forever(nudge));
+    signpost_->add<Sprite>(kPictures[1])->run(act::forever(nudge));
     for (const auto& [id, skill] : battle.army().skills)
         scenery_->preload(skill);
     scenery_->preload(battle.army().frenzy);

@@ -15,6 +15,9 @@ public:
     /// Gives the path of the skeleton that a fighter is drawn with.
     using Wardrobe = std::function<std::string(const Fighter&)>;
 
+    /// The pictures that it shows besides its figures and their effects.
+    static constexpr std::array<std::string_view, 2> kPictures{UnitView::kShadow, "battle_onward.png"};
+
     /// The battle and the looks must outlive the view.
     BattleView(const Battle& battle, const Looks& looks, Wardrobe wardrobe);
 

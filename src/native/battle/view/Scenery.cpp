@@ -10,7 +10,44 @@ constexpr float kScreenMargin = 250;
 /// More effects at once than this only hide the fight, and cost frames.
 constexpr std::size_t kMostEffects = 48;
 
+/// Calls `visit` with the name of every effect that `move` shows, some of them empty.
+template <class Visit>
+void eachEffect(const Move& move, Visit&& visit) {
+    visit(move.effect);
+    for (const Blow& blow : move.blows)
+        for (const std::string* effect : {&blow.effect, &blow.missile, &blow.spark})
+            visit(*effect);
+}
+
+template <class Visit>
+void eachEffect(const Fighter& fighter, Visit&& visit) {
+    for (const Move& move : fighter.style->attacks)
+        eachEffect(move, visit);
+    if (fighter.strike)
+        eachEffect(*fighter.strike, visit);
+}
+
 } // namespace
+
+std::vector<std::string> effectSkeletonsOf(const Looks& looks, const Army& army, std::span<const Fighter> others) {
+    std::set<std::string> names;
+    const auto add = [&](const std::string& effect) {
+        if (!effect.empty())
+            names.insert(effect);
+    };
+    for (const auto& [kind, cue] : looks.cues)
+        add(cue.effect);
+    for (const auto& [id, skill] : army.skills)
+        eachEffect(skill, add);
+    eachEffect(army.frenzy, add);
+    eachEffect(army.hero, add);
+    for (const Fighter& fighter : others)
+        eachEffect(fighter, add);
+    std::set<std::string> skeletons;
+    for (const std::string& name : names)
+        skeletons.insert(looks.effect(name).skeleton);
+    return {skeletons.begin(), skeletons.end()};
+}
 
 Scenery::Scenery(const Looks& looks) : looks_(looks), sounds_(looks) {
     sounds_.preload();
@@ -20,17 +57,11 @@ Scenery::Scenery(const Looks& looks) : looks_(looks), sounds_(looks) {
 }
 
 void Scenery::preload(const Move& move) {
-    preload(move.effect);
-    for (const Blow& blow : move.blows)
-        for (const std::string* effect : {&blow.effect, &blow.missile, &blow.spark})
-            preload(*effect);
+    eachEffect(move, [this](const std::string& effect) { preload(effect); });
 }
 
 void Scenery::preload(const Fighter& fighter) {
-    for (const Move& move : fighter.style->attacks)
-        preload(move);
-    if (fighter.strike)
-        preload(*fighter.strike);
+    eachEffect(fighter, [this](const std::string& effect) { preload(effect); });
 }
 
 // The engine keeps a skeleton's files until the scene changes.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "native/battle/model/Setup.h"
 #include "native/battle/view/Effect.h"
 #include "native/battle/view/Sounds.h"
 
@@ -46,6 +47,10 @@ private:
     std::set<std::string> preloaded_;
     bool frozen_ = false;
 };
+
+/// The skeletons of the effects that a battle's view loads as it is built for `army`: those of the cues, of the army's
+/// skills and flurry, and of its hero's and `others`' attacks and strikes, each once.
+std::vector<std::string> effectSkeletonsOf(const Looks& looks, const Army& army, std::span<const Fighter> others = {});
 
 /// Holds or releases the animations and actions of `node` and of everything in it.
 void freeze(engine::Node& node, bool frozen);

@@ -64,7 +64,7 @@ UnitView::UnitView(const Unit& unit, std::string_view skeleton, Scenery& scenery
       size_(sizeOf(unit)),
       body_(add<Node>()),
       figure_(body_->add<Figure>(skeleton, unit)),
-      shadow_(scenery.ground().add<Sprite>("battle_shadow.png")) {
+      shadow_(scenery.ground().add<Sprite>(kShadow)) {
     setName(unit.fighter->id);
     scenery.preload(*unit.fighter);
     figure_->setAnimation("wait", {.loop = true});

@@ -9,6 +9,8 @@ namespace tarnvale::battle {
 /// All that is seen of one unit: its figure, its shadow, its life bar and the signs of its statuses.
 class UnitView : public engine::Node {
 public:
+    static constexpr std::string_view kShadow = "battle_shadow.png";
+
     UnitView(const Unit& unit, std::string_view skeleton, Scenery& scenery);
 
     /// Shows the unit as it is `blend` of the way through the last step.
