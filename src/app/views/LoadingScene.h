@@ -16,6 +16,7 @@ public:
 protected:
     void onCreate() override;
     void onEnter() override;
+    void onExit() override;
 
 private:
     void setParams(const LoadingParams& params);
@@ -29,6 +30,7 @@ private:
     std::unique_ptr<ResAsyncManager> resManager_;
     bool step = false; ///< The least time has passed.
     bool isLoadRes = false;
+    bool handedOver_ = false; ///< The next scene has been made.
     Scheduled lifeTimer_;
 };
 

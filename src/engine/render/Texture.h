@@ -51,6 +51,20 @@ public:
             std::copy_n(&image.at(0, row), image.width(), &pending_->at(x, y + row));
     }
 
+    /// Makes a texture whose pixels have not yet gone to the graphics card `height` pixels tall, keeping the rows it
+    /// has; the new rows are transparent. Returns false, changing nothing, once the pixels have gone.
+    bool growTo(int height) {
+        if (!pending_)
+            return false;
+        Image taller(pending_->width(), height, density_);
+        const int kept = std::min(height, pending_->height());
+        std::copy_n(&pending_->at(0, 0), std::size_t(kept) * std::size_t(pending_->width()), &taller.at(0, 0));
+        pending_ = std::move(taller);
+        pixelSize_.height = float(height);
+        version_ = nextVersion();
+        return true;
+    }
+
 private:
     friend class Renderer;
     static std::uint64_t nextVersion() {
