@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kPageSide = 2048;
 /// A page is only as tall as its shelves, in steps of this many rows, until it goes to the graphics card: most are far
-/// from full.
+/// from full. Until then it holds only the sheets pasted onto it.
 constexpr int kPageRows = 256;
 /// Copies of the edge around each sheet: a sample near its border then reads what it would read from the sheet alone.
 constexpr int kRing = 2;
@@ -88,8 +88,9 @@ std::optional<std::pair<SheetAtlas::Page*, Vec2>> SheetAtlas::allocate(Size size
         page.shelfHeight = std::max(page.shelfHeight, room.height);
         return std::pair{&page, corner};
     }
-    pages_.push_back(
-        {std::make_shared<Texture>(Image(kPageSide, rowsFor(room.height), density)), {room.width, 0}, room.height});
+    pages_.push_back({std::make_shared<Texture>(Size{float(kPageSide), float(rowsFor(room.height))}, density),
+                      {room.width, 0},
+                      room.height});
     return std::pair{&pages_.back(), Vec2{}};
 }
 

@@ -26,6 +26,9 @@ public:
           format_(format),
           pending_(std::move(image)) {}
 
+    /// A texture of `pixelSize` whose pixels are only what is pasted onto it: the rest is never drawn.
+    Texture(Size pixelSize, float density) : pixelSize_(pixelSize), density_(density) {}
+
     /// How many textures exist, in the cache and out of it, the screen's layers among them.
     static std::size_t liveCount() { return LiveCount<Texture>::now(); }
 
@@ -51,15 +54,11 @@ public:
             std::copy_n(&image.at(0, row), image.width(), &pending_->at(x, y + row));
     }
 
-    /// Makes a texture whose pixels have not yet gone to the graphics card `height` pixels tall, keeping the rows it
-    /// has; the new rows are transparent. Returns false, changing nothing, once the pixels have gone.
+    /// Makes a texture of pastes alone `height` pixels tall, as long as it has not gone to the graphics card. Returns
+    /// whether it did.
     bool growTo(int height) {
-        if (!pending_)
+        if (device_ || pending_)
             return false;
-        Image taller(pending_->width(), height, density_);
-        const int kept = std::min(height, pending_->height());
-        std::copy_n(&pending_->at(0, 0), std::size_t(kept) * std::size_t(pending_->width()), &taller.at(0, 0));
-        pending_ = std::move(taller);
         pixelSize_.height = float(height);
         version_ = nextVersion();
         return true;
@@ -85,7 +84,7 @@ private:
         int x, y;
         Image image;
     };
-    std::vector<Paste> pastes_; ///< Made after the pixels went to the graphics card.
+    std::vector<Paste> pastes_; ///< Made after the pixels went to the graphics card, or onto a texture of pastes.
     Device device_{nullptr, nullptr};
     std::uint64_t version_ = nextVersion();
     [[no_unique_address]] LiveCount<Texture> census_;
