@@ -17,6 +17,8 @@ namespace tarnvale {
 namespace {
 
 constexpr int kTipsShown = 17;
+constexpr std::string_view kSheet = "resources/UI/UI_loading";
+constexpr std::string_view kBackground = "resources/UI/loading_night.png";
 constexpr float kFigureScale = 0.8f;
 
 /// One of the hero's attacks, and what goes with it.
@@ -106,6 +108,18 @@ void LoadingScene::onCreate() {
 
 void LoadingScene::onEnter() {
     loadingRes();
+}
+
+// Its own pictures are not wanted again until the next loading screen, which reads them anew: the scene that it hands
+// over to releases what it leaves. Its sprites hold them until the end of this frame.
+void LoadingScene::onExit() {
+    if (!handedOver_)
+        return;
+    Director::current().backstage().after(0s, [] {
+        SpriteFrameCache::current().removeSheet(fmt::format("{}.plist", kSheet));
+        for (const std::string& picture : {fmt::format("{}.png", kSheet), std::string(kBackground)})
+            TextureCache::current().forget(picture);
+    });
 }
 
 // The bar is part of the show: it runs on time alone.
@@ -222,6 +236,7 @@ void LoadingScene::loadingOk() {
     auto target = params_.scene ? makeScreen(*params_.scene) : nullptr;
     if (!target)
         return;
+    handedOver_ = true;
     if (params_.param)
         target->setMapId(*params_.param);
     if (params_.selectDiff)

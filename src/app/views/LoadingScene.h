@@ -16,6 +16,7 @@ public:
 protected:
     void onCreate() override;
     void onEnter() override;
+    void onExit() override;
 
 private:
     void setParams(const LoadingParams& params);
@@ -31,6 +32,7 @@ private:
     std::unique_ptr<ResAsyncManager> resManager_;
     bool step = false; ///< The least time has passed.
     bool isLoadRes = false;
+    bool handedOver_ = false; ///< The next scene has been made.
     Scheduled lifeTimer_;
     /// With the format that the scene asks for, if it asks for one.
     std::vector<std::pair<std::string, std::optional<PixelFormat>>> picturesAhead_;

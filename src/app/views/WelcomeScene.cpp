@@ -12,13 +12,20 @@
 #include "native/platform/DCommon.h"
 
 namespace tarnvale {
+namespace {
+
+/// The room of the opening's first act.
+constexpr std::string_view kOpeningRoom = "resources/UI/loginTalk_room.png";
+constexpr std::string_view kOpeningSheets[] = {"resources/UI/UI_loginTalk", "resources/UI/UI_DownLoad"};
+
+} // namespace
 
 void WelcomeScene::prefetch() {
     if (!isFirst())
         return;
     // The opening's first act, and the camp that it ends in.
-    for (const std::string_view picture : {std::string_view("resources/UI/UI_loginTalk.png"),
-                                           std::string_view("resources/UI/loginTalk_room.png"), kHubBackground})
+    for (const std::string_view picture :
+         {std::string_view("resources/UI/UI_loginTalk.png"), kOpeningRoom, kHubBackground})
         TextureCache::current().prefetch(picture);
 }
 
@@ -29,8 +36,15 @@ void WelcomeScene::onCreate() {
 }
 
 void WelcomeScene::onExit() {
-    SpriteFrameCache::current().removeSheet("resources/UI/UI_loginTalk.plist");
-    SpriteFrameCache::current().removeSheet("resources/UI/UI_DownLoad.plist");
+    for (const std::string_view sheet : kOpeningSheets)
+        SpriteFrameCache::current().removeSheet(fmt::format("{}.plist", sheet));
+    // The opening's pictures are large, and no later screen shows them. Its sprites hold them until the end of this
+    // frame.
+    Director::current().backstage().after(0s, [] {
+        for (const std::string_view sheet : kOpeningSheets)
+            TextureCache::current().forget(fmt::format("{}.png", sheet));
+        TextureCache::current().forget(kOpeningRoom);
+    });
 }
 
 void WelcomeScene::EnterGame() {

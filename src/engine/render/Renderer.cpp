@@ -255,7 +255,8 @@ SDL_Texture* Renderer::deviceOf(Texture& texture) {
     };
     if (!texture.device_) {
         texture.device_ = createDevice(SDL_TEXTUREACCESS_STATIC, texture.pixelSize());
-        upload(0, 0, *texture.pending_);
+        if (texture.pending_)
+            upload(0, 0, *texture.pending_);
         texture.pending_.reset();
     }
     const auto pastes = std::move(texture.pastes_);

@@ -8,10 +8,17 @@ namespace engine {
 namespace {
 
 constexpr int kPageSide = 2048;
+/// A page is only as tall as its shelves, in steps of this many rows, until it goes to the graphics card: most are far
+/// from full. Until then it holds only the sheets pasted onto it.
+constexpr int kPageRows = 256;
 /// Copies of the edge around each sheet: a sample near its border then reads what it would read from the sheet alone.
 constexpr int kRing = 2;
 
 SheetAtlas* gathering_ = nullptr;
+
+int rowsFor(float height) {
+    return std::min((int(std::ceil(height)) + kPageRows - 1) / kPageRows * kPageRows, kPageSide);
+}
 
 /// `image` with its outermost pixels repeated `kRing` times on every side.
 Image ringed(const Image& image) {
@@ -78,14 +85,17 @@ std::optional<std::pair<SheetAtlas::Page*, Vec2>> SheetAtlas::allocate(Size size
             continue;
         if (page.cursor.x + room.width > kPageSide)
             page = {page.texture, {0, page.cursor.y + page.shelfHeight}, 0};
-        if (page.cursor.y + room.height > kPageSide)
+        const float bottom = page.cursor.y + room.height;
+        if (bottom > kPageSide || (bottom > page.texture->pixelSize().height && !page.texture->growTo(rowsFor(bottom))))
             continue;
         const Vec2 corner = page.cursor;
         page.cursor.x += room.width;
         page.shelfHeight = std::max(page.shelfHeight, room.height);
         return std::pair{&page, corner};
     }
-    pages_.push_back({std::make_shared<Texture>(Image(kPageSide, kPageSide, density)), {room.width, 0}, room.height});
+    pages_.push_back({std::make_shared<Texture>(Size{float(kPageSide), float(rowsFor(room.height))}, density),
+                      {room.width, 0},
+                      room.height});
     return std::pair{&pages_.back(), Vec2{}};
 }
 

@@ -8,7 +8,8 @@ namespace engine {
 
 /// While one lives, the sheets that skeletons load are gathered on a few large pages, so that figures of different
 /// kinds that overlap on the screen still draw in one batch. Each sheet keeps its pixels exactly, ringed with copies of
-/// its edge, so it is sampled as it would be alone. Pages are let go with the last frame on them.
+/// its edge, so it is sampled as it would be alone. A page grows only as tall as its sheets need until it goes to the
+/// graphics card, and keeps its size after. Pages are let go with the last frame on them.
 class SheetAtlas {
 public:
     SheetAtlas();

@@ -27,6 +27,9 @@ public:
           opaque_(image.opaque()),
           pending_(std::move(image)) {}
 
+    /// A texture of `pixelSize` whose pixels are only what is pasted onto it: the rest is never drawn.
+    Texture(Size pixelSize, float density) : pixelSize_(pixelSize), density_(density) {}
+
     /// How many textures exist, in the cache and out of it, the screen's layers among them.
     static std::size_t liveCount() { return LiveCount<Texture>::now(); }
 
@@ -55,6 +58,16 @@ public:
             std::copy_n(&image.at(0, row), image.width(), &pending_->at(x, y + row));
     }
 
+    /// Makes a texture of pastes alone `height` pixels tall, as long as it has not gone to the graphics card. Returns
+    /// whether it did.
+    bool growTo(int height) {
+        if (device_ || pending_)
+            return false;
+        pixelSize_.height = float(height);
+        version_ = nextVersion();
+        return true;
+    }
+
 private:
     friend class Renderer;
     static std::uint64_t nextVersion() {
@@ -76,7 +89,7 @@ private:
         int x, y;
         Image image;
     };
-    std::vector<Paste> pastes_; ///< Made after the pixels went to the graphics card.
+    std::vector<Paste> pastes_; ///< Made after the pixels went to the graphics card, or onto a texture of pastes.
     Device device_{nullptr, nullptr};
     std::uint64_t version_ = nextVersion();
     [[no_unique_address]] LiveCount<Texture> census_;

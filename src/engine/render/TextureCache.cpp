@@ -83,6 +83,11 @@ void TextureCache::removeUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
+void TextureCache::forget(std::string_view path) {
+    if (const auto found = textures_.find(path); found != textures_.end() && found->second.use_count() == 1)
+        textures_.erase(found);
+}
+
 std::shared_ptr<Texture> TextureCache::store(std::string_view path, PixelFormat format,
                                              const std::function<Image()>& decode) {
     if (auto texture = find(path))

@@ -48,6 +48,8 @@ public:
     void deliver(bool wait);
     /// Forgets every texture that nothing else holds, and every prefetched picture that was not asked for.
     void removeUnused();
+    /// Forgets the texture of `path` if nothing else holds it.
+    void forget(std::string_view path);
     std::size_t size() const { return textures_.size(); }
 
 private:

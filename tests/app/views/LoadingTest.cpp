@@ -58,6 +58,23 @@ TEST_F(Loading, TheBattlesPicturesAreTexturesBeforeTheLeastTimeEndsAndGoWithTheP
     EXPECT_EQ(textures.size(), 0u);
 }
 
+TEST_F(Loading, ItsOwnPicturesGoOnceItHasHandedOverButWhatItPreloadedStays) {
+    startOnEmptyScene();
+    ScreenRegistry::current().add<Arena>(kCombatScene);
+    goToBattle(13, 2, true);
+    play("wait 1\nexpect LoadingScene");
+    TextureCache& textures = TextureCache::current();
+    const std::vector<std::string_view> own{"resources/UI/UI_loading.png", "resources/UI/loading_night.png"};
+    for (const std::string_view picture : own)
+        ASSERT_TRUE(textures.find(picture)) << picture;
+
+    play("until \"level 13 at 2, fed true\" 1.2\nwait 0.1");
+    for (const std::string_view picture : own)
+        EXPECT_FALSE(textures.find(picture)) << picture;
+    EXPECT_FALSE(SpriteFrameCache::current().hasSheet("resources/UI/UI_loading.plist"));
+    EXPECT_TRUE(textures.find("resources/UI/Map1_7.png"));
+}
+
 TEST_F(Loading, APreloadThatOutlastsTheTimeChangesTheSceneOnceWhenItEnds) {
     startOnEmptyScene();
     ScreenRegistry::current().add<Arena>(kChallengeScene);

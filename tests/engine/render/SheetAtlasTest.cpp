@@ -9,9 +9,10 @@ namespace {
 
 class SheetPages : public test::Stage {
 protected:
-    void writeSheet(const std::string& name, Color color) {
-        writePicture("t/" + name + ".png", {10, 10}, color);
-        writeResource("t/" + name + ".plist", R"({"frames": {")" + name + R"(": {"rect": [0, 0, 10, 10]}}})");
+    void writeSheet(const std::string& name, Color color, int height = 10) {
+        writePicture("t/" + name + ".png", {10, float(height)}, color);
+        writeResource("t/" + name + ".plist",
+                      fmt::format(R"({{"frames": {{"{}": {{"rect": [0, 0, 10, {}]}}}}}})", name, height));
     }
 
     /// The frame `name` of each sheet, blown up so that its edges are sampled between pixels.
@@ -74,6 +75,36 @@ TEST_F(SheetPages, PagesSentAheadReachTheCardInTheNextFramesDrawnAndShowAsBefore
     EXPECT_FALSE(TextureCache::current().nextToSend());
     show({red});
     EXPECT_EQ(pixel(100, 100), Color(255, 0, 0));
+}
+
+TEST_F(SheetPages, APageIsOnlyAsTallAsItsSheetsUntilItGoesToTheCard) {
+    writeSheet("red", {255, 0, 0});
+    writeSheet("tall", {0, 255, 0}, 600);
+    writeSheet("blue", {0, 0, 255});
+    SheetAtlas atlas;
+    const SpriteSheet red = atlas.read("t/red.plist");
+    const std::shared_ptr<Texture> page = red.begin()->second->texture;
+    const float shortPage = page->pixelSize().height;
+    EXPECT_LT(shortPage, 600);
+
+    // The page grows to take the tall sheet, and what it held stays where it was.
+    const SpriteSheet tall = atlas.read("t/tall.plist");
+    ASSERT_EQ(tall.begin()->second->texture, page);
+    EXPECT_GE(page->pixelSize().height, 600);
+    EXPECT_LT(page->pixelSize().height, 2048);
+    show({red, tall});
+    EXPECT_EQ(pixel(100, 100), Color(255, 0, 0));
+    EXPECT_EQ(pixel(250, 100), Color(0, 255, 0));
+
+    // Once it has gone to the card it keeps its size: a sheet that does not fit goes to a page of its own.
+    const float sent = page->pixelSize().height;
+    writeSheet("taller", {0, 0, 255}, 1500);
+    const SpriteSheet taller = atlas.read("t/taller.plist");
+    EXPECT_NE(taller.begin()->second->texture, page);
+    EXPECT_EQ(page->pixelSize().height, sent);
+    show({red, tall, taller});
+    EXPECT_EQ(pixel(100, 100), Color(255, 0, 0));
+    EXPECT_EQ(pixel(400, 100), Color(0, 0, 255));
 }
 
 } // namespace
