@@ -42,6 +42,8 @@ public:
     /// triangles with textures of the same versions look alike.
     std::uint64_t version() const { return version_; }
 
+    /// Whether it has gone to the graphics card.
+    bool sent() const { return bool(device_); }
     /// The pixels while they have not yet gone to the graphics card: those of a picture that was only loaded ahead.
     const Image* unsentPixels() const { return pending_ ? &*pending_ : nullptr; }
 

@@ -68,10 +68,10 @@ TEST_F(SheetPages, PagesSentAheadReachTheCardInTheNextFramesDrawnAndShowAsBefore
     TextureCache::current().sendAhead(gone);
     gone.reset();
     atlas.sendAhead();
-    ASSERT_TRUE(page->unsentPixels());
+    ASSERT_FALSE(page->sent());
 
     draw();
-    EXPECT_FALSE(page->unsentPixels());
+    EXPECT_TRUE(page->sent());
     EXPECT_FALSE(TextureCache::current().nextToSend());
     show({red});
     EXPECT_EQ(pixel(100, 100), Color(255, 0, 0));
