@@ -95,7 +95,7 @@ std::string encode(const Written& written) {
 class PictureFiles : public testing::Test {
 protected:
     std::filesystem::path write(const std::string& name, const std::string& bytes) {
-        const std::filesystem::path file = folder_.path() / name;
+        std::filesystem::path file = folder_.path() / name;
         std::ofstream(file, std::ios::binary) << bytes;
         return file;
     }

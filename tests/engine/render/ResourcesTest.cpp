@@ -45,8 +45,8 @@ TEST_F(Resources, APictureReadForCopyingIsNotKeptAndItsPrefetchedDecodingServesO
     cache.prefetch("t/a.png");
     EXPECT_EQ(cache.read("t/a.png").at(0, 0), kWhite);
     // The decoding is not kept: the picture is read again as it is now.
-    writePicture("t/a.png", {2, 2}, Color(255, 0, 0));
-    EXPECT_EQ(cache.read("t/a.png").at(0, 0), Color(255, 0, 0));
+    writePicture("t/a.png", {2, 2}, Color{255, 0, 0});
+    EXPECT_EQ(cache.read("t/a.png").at(0, 0), (Color{255, 0, 0}));
     EXPECT_FALSE(cache.find("t/a.png"));
     EXPECT_THROW(cache.read("t/none.png"), Error);
 }

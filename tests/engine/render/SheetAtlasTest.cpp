@@ -74,7 +74,7 @@ TEST_F(SheetPages, PagesSentAheadReachTheCardInTheNextFramesDrawnAndShowAsBefore
     EXPECT_TRUE(page->sent());
     EXPECT_FALSE(TextureCache::current().nextToSend());
     show({red});
-    EXPECT_EQ(pixel(100, 100), Color(255, 0, 0));
+    EXPECT_EQ(pixel(100, 100), (Color{255, 0, 0}));
 }
 
 TEST_F(SheetPages, APageIsOnlyAsTallAsItsSheetsUntilItGoesToTheCard) {
@@ -93,8 +93,8 @@ TEST_F(SheetPages, APageIsOnlyAsTallAsItsSheetsUntilItGoesToTheCard) {
     EXPECT_GE(page->pixelSize().height, 600);
     EXPECT_LT(page->pixelSize().height, 2048);
     show({red, tall});
-    EXPECT_EQ(pixel(100, 100), Color(255, 0, 0));
-    EXPECT_EQ(pixel(250, 100), Color(0, 255, 0));
+    EXPECT_EQ(pixel(100, 100), (Color{255, 0, 0}));
+    EXPECT_EQ(pixel(250, 100), (Color{0, 255, 0}));
 
     // Once it has gone to the card it keeps its size: a sheet that does not fit goes to a page of its own.
     const float sent = page->pixelSize().height;
@@ -103,8 +103,8 @@ TEST_F(SheetPages, APageIsOnlyAsTallAsItsSheetsUntilItGoesToTheCard) {
     EXPECT_NE(taller.begin()->second->texture, page);
     EXPECT_EQ(page->pixelSize().height, sent);
     show({red, tall, taller});
-    EXPECT_EQ(pixel(100, 100), Color(255, 0, 0));
-    EXPECT_EQ(pixel(400, 100), Color(0, 0, 255));
+    EXPECT_EQ(pixel(100, 100), (Color{255, 0, 0}));
+    EXPECT_EQ(pixel(400, 100), (Color{0, 0, 255}));
 }
 
 } // namespace
