@@ -21,49 +21,49 @@ struct Opening : LayerObj, ObserverLayer {
     int ends = 0;
 };
 
-class Loading : public test::GameTest {};
+class Loading : public test::GameTest {
+protected:
+    /// Sets out for level 13 on difficulty 2 and lets the loading screen play for `seconds`.
+    TextureCache& loadLevel13(bool fed, std::string_view seconds) {
+        startOnEmptyScene();
+        ScreenRegistry::current().add<Arena>(kCombatScene);
+        goToBattle(13, 2, fed);
+        play(fmt::format("wait {}\nexpect LoadingScene", seconds));
+        return TextureCache::current();
+    }
+
+    /// How many textures are still held once the scene has been left for an empty one.
+    std::size_t texturesAfterLeaving() {
+        Director::current().replaceScene(create<Scene>());
+        session.frame();
+        return TextureCache::current().size();
+    }
+};
 
 TEST_F(Loading, ItStaysItsTimePreloadsTheLevelAndTheTargetReleasesItOnLeaving) {
-    startOnEmptyScene();
-    ScreenRegistry::current().add<Arena>(kCombatScene);
-    goToBattle(13, 2, true);
-    play("wait 1.9\nexpect LoadingScene");
+    TextureCache& textures = loadLevel13(true, "1.9");
     EXPECT_EQ(runningScene().require<ProgressBar>("hp")->percent(), 2);
     play("until \"level 13 at 2, fed true\" 0.2");
 
-    TextureCache& textures = TextureCache::current();
     EXPECT_EQ(textures.find("resources/UI/Map1_7.png")->format(), PixelFormat::RGBA8888);
     EXPECT_EQ(textures.find("resources/UI/UI_story.png")->format(), PixelFormat::RGBA4444);
     EXPECT_TRUE(SpriteFrameCache::current().hasSheet("resources/UI/Map1_7.plist"));
-
-    Director::current().replaceScene(create<Scene>());
-    session.frame();
-    EXPECT_EQ(textures.size(), 0u);
+    EXPECT_EQ(texturesAfterLeaving(), 0u);
 }
 
 TEST_F(Loading, TheBattlesPicturesAreTexturesBeforeTheLeastTimeEndsAndGoWithThePreload) {
-    startOnEmptyScene();
-    ScreenRegistry::current().add<Arena>(kCombatScene);
-    goToBattle(13, 2, false);
-    play("wait 1.9\nexpect LoadingScene");
-    TextureCache& textures = TextureCache::current();
+    TextureCache& textures = loadLevel13(false, "1.9");
     const std::vector<std::string> pictures = Layout::picturesOf(CombatUiLayer::RESOURCE_FILENAME);
     ASSERT_FALSE(pictures.empty());
     for (const std::string& picture : pictures)
         EXPECT_TRUE(textures.find(picture)) << picture;
 
     play("until \"level 13 at 2, fed false\" 0.2");
-    Director::current().replaceScene(create<Scene>());
-    session.frame();
-    EXPECT_EQ(textures.size(), 0u);
+    EXPECT_EQ(texturesAfterLeaving(), 0u);
 }
 
 TEST_F(Loading, ItsOwnPicturesGoOnceItHasHandedOverButWhatItPreloadedStays) {
-    startOnEmptyScene();
-    ScreenRegistry::current().add<Arena>(kCombatScene);
-    goToBattle(13, 2, true);
-    play("wait 1\nexpect LoadingScene");
-    TextureCache& textures = TextureCache::current();
+    TextureCache& textures = loadLevel13(true, "1");
     const std::vector<std::string_view> own{"resources/UI/UI_loading.png", "resources/UI/loading_night.png"};
     for (const std::string_view picture : own)
         ASSERT_TRUE(textures.find(picture)) << picture;
