@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <thread>
 #include <utility>
 
@@ -9,6 +10,9 @@ namespace engine {
 namespace {
 
 constexpr int kMouseFinger = -1;
+/// Frames a second while the window is in the background: what it shows still moves, and the processor is left to
+/// what the player is doing instead.
+constexpr int kBackgroundRate = 15;
 constexpr Seconds kFrameRatePeriod = 0.5s;
 constexpr TextStyle kFrameRateStyle{
     .fontSize = 13, .color = {255, 255, 255, 170}, .outline = 1, .outlineColor = {0, 0, 0, 110}};
@@ -48,9 +52,16 @@ void MainLoop::run(const std::function<bool(Seconds)>& step) {
         if (!std::exchange(presented_, true))
             log::info("the first frame is up, {:.0f} ms after the engine started", clock.uptime().count() * 1000);
 
-        // Not every driver waits for the screen. The margin keeps this from making one that does miss a refresh.
-        const Seconds shortestFrame = 0.95s / engine_.window().refreshRate();
-        std::this_thread::sleep_for(shortestFrame - (clock.uptime() - now));
+        if (focused_) {
+            // Not every driver waits for the screen. The margin keeps this from making one that does miss a refresh.
+            std::this_thread::sleep_for(0.95s / engine_.window().refreshRate() - (clock.uptime() - now));
+        } else {
+            // In the background, whatever the player does to the window wakes it at once.
+            const Seconds left = Seconds(1) / kBackgroundRate - (clock.uptime() - now);
+            SDL_Event waking;
+            if (left > 0s && SDL_WaitEventTimeout(&waking, int(std::ceil(left.count() * 1000))))
+                handle(waking);
+        }
     }
 }
 
@@ -93,6 +104,8 @@ void MainLoop::handleWindowEvent(int kind) {
     windowChanged_ = true;
     if (kind == SDL_WINDOWEVENT_FOCUS_LOST)
         Input::current().cancelTouches();
+    if (kind == SDL_WINDOWEVENT_FOCUS_GAINED || kind == SDL_WINDOWEVENT_FOCUS_LOST)
+        focused_ = kind == SDL_WINDOWEVENT_FOCUS_GAINED;
 
     const bool gone = kind == SDL_WINDOWEVENT_MINIMIZED || kind == SDL_WINDOWEVENT_HIDDEN;
     if (gone || kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED ||

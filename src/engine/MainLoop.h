@@ -30,6 +30,8 @@ private:
     Engine& engine_;
     bool quit_ = false;
     bool minimised_ = false;
+    /// Whether the window has the keyboard, which is where the player is.
+    bool focused_ = true;
     bool presented_ = false;
     bool windowChanged_ = false;
     Vec2 mouse_;

@@ -196,6 +196,15 @@ void idleAndMinimised(benchmark::State& state) {
         std::this_thread::sleep_for(kSettling);
         measureCores(game, state, "idle");
 
+        // Without a window manager, giving the keyboard to the screen itself is what turning to another window
+        // comes to.
+        Child away({"xdotool", "search", "--maxdepth", "0", "--name", "", "windowfocus", "--sync"},
+                   {"DISPLAY=" + display.name()});
+        if (away.wait() != 0)
+            throw engine::Error("the window could not be left");
+        std::this_thread::sleep_for(kSettling);
+        measureCores(game, state, "background");
+
         // Without a window manager, hiding the window is what minimising it comes to.
         Child hide({"xdotool", "search", "--sync", "--onlyvisible", "--pid", std::to_string(game.pid()), "--name",
                     "Tarnvale", "windowunmap"},
