@@ -1,5 +1,6 @@
 #include "app/common/Ui.h"
 
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 
 namespace tarnvale {
@@ -25,6 +26,12 @@ float barLength(float track, int rows) {
 void loadOpaquePicture(std::string_view file) {
     TextureCache::current().load(file, PixelFormat::RGB565);
     TextureCache::current().setDefaultFormat(PixelFormat::RGBA4444);
+}
+
+void prefetchPictures(std::span<const std::string> pictures) {
+    for (const std::string& picture : pictures)
+        if (auto file = SpriteFrameCache::current().fileOf(picture))
+            TextureCache::current().prefetch(*file);
 }
 
 void magnifyAction(Node& node) {

@@ -19,6 +19,9 @@ inline constexpr Color kDisabledTint{100, 100, 100};
 
 /// Loads a picture that has no transparency, ahead of the sprite or layout that shows it.
 void loadOpaquePicture(std::string_view file);
+/// Starts decoding, in the background, the files of `pictures` (picture files, or frames of sheets not yet read) that a
+/// page shows only once its layout is built: they then decode beside the layout's own instead of after them.
+void prefetchPictures(std::span<const std::string> pictures);
 
 // The selected look of a button or a card, and the way back from it.
 void magnifyAction(Node& node);

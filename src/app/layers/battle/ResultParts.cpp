@@ -57,11 +57,18 @@ std::unique_ptr<Node> rewardCell(std::string_view picture, std::optional<Amount>
 
 void fillRewards(ListView& list, const std::map<std::string, Amount>& gems, const std::vector<std::string>& equipment) {
     list.clear();
+    std::vector<std::pair<std::string, std::optional<Amount>>> cells;
     for (const auto& [id, count] : gems)
-        list.append(rewardCell(id + ".png", count));
+        cells.emplace_back(id + ".png", count);
     for (const std::string& id : equipment)
         if (!id.empty())
-            list.append(rewardCell(equipPicturePath(id) + ".png", std::nullopt));
+            cells.emplace_back(equipPicturePath(id) + ".png", std::nullopt);
+    std::vector<std::string> pictures;
+    for (const auto& cell : cells)
+        pictures.push_back(cell.first);
+    prefetchPictures(pictures);
+    for (const auto& [picture, count] : cells)
+        list.append(rewardCell(picture, count));
 }
 
 } // namespace tarnvale

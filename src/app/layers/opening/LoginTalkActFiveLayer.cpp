@@ -2,6 +2,7 @@
 
 #include "app/common/Hub.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 
 namespace tarnvale {
 namespace {
@@ -15,6 +16,10 @@ constexpr Seconds kOpening = 0.75s;
 } // namespace
 
 void LoginTalkActFiveLayer::onCreate() {
+    // The sheet, the camp's background and the layout's pictures decode side by side.
+    TextureCache::current().prefetch("resources/UI/UI_loginTalk.png");
+    TextureCache::current().prefetch(kHubBackground);
+    Layout::prefetch("resources/csb/LoginTalkEyeLayer.csb");
     SpriteFrameCache::current().addSheet("resources/UI/UI_loginTalk.plist");
     loadOpaquePicture(kHubBackground);
     loadLayout("resources/csb/LoginTalkEyeLayer.csb");

@@ -57,6 +57,7 @@ void tint(Node& layer, int alpha) {
 
 void ActivityLayer::onCreate() {
     tint(*this, row_.alpha);
+    prefetchPrizes(row_.prizes);
     const auto layout = loadLayout(row_.layout);
     layout->setZ(kLayoutZ);
     const auto picture = layout->require("UI_activity_bg");

@@ -44,6 +44,7 @@ bool sendToShop(Node& host, int z) {
 }
 
 void FirstPayNode::onCreate() {
+    prefetchPrizes(kFirstPayPrizes);
     const auto layout = add<Layout>("resources/csb/FirstPayNode.csb");
     layout->play(0, 30, Layout::Repeat::Loop);
     const auto background = layout->require("bg");
@@ -85,6 +86,7 @@ LuckyBagNode::LuckyBagNode(RewardCentre& centre, int page, std::string_view layo
     : RewardPage(centre, page), layout_(layout), offer_(offer), prizes_(prizes) {}
 
 void LuckyBagNode::onCreate() {
+    prefetchPrizes(prizes_);
     const auto layout = add<Layout>(layout_);
     layout->play(0, 27, Layout::Repeat::Loop);
     showPrizes(*layout->require("bg/prizes"), prizes_, 118);
@@ -95,6 +97,7 @@ void LuckyBagNode::onCreate() {
 }
 
 void DaySurpriseNode::onCreate() {
+    prefetchPrizes(kDailySurprisePrizes);
     const auto layout = add<Layout>("resources/csb/DaySurpriseNode.csb");
     showPrizes(*layout->require("bg/prizes"), kDailySurprisePrizes);
     const auto button = layout->require("bg/lijigoumai");

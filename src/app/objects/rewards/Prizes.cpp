@@ -53,8 +53,16 @@ void grant(std::span<const Prize> prizes) {
     }
 }
 
+void prefetchPrizes(std::span<const Prize> prizes) {
+    std::vector<std::string> pictures;
+    for (const Prize& prize : prizes)
+        pictures.push_back(lookOf(prize).picture);
+    prefetchPictures(pictures);
+}
+
 void showPrizes(Node& parent, std::span<const Prize> prizes, float spacing, std::size_t columns) {
     constexpr float kRowHeight = 150;
+    prefetchPrizes(prizes);
     const std::size_t rows = (prizes.size() + columns - 1) / columns;
     for (std::size_t index = 0; index < prizes.size(); ++index) {
         const std::size_t row = index / columns;

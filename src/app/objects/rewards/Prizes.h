@@ -30,6 +30,9 @@ struct Prize {
 /// Pays each prize in turn. Random prizes are the purchase path's and pay nothing here.
 void grant(std::span<const Prize> prizes);
 
+/// Starts decoding the prizes' pictures, for a page that sets them out only once its layout is built.
+void prefetchPrizes(std::span<const Prize> prizes);
+
 /// Sets the prizes out in rows of `columns` from left to right and from the top, centred on `parent`'s origin, each in
 /// its frame with its count and its name.
 void showPrizes(Node& parent, std::span<const Prize> prizes, float spacing = 128, std::size_t columns = 6);
