@@ -58,12 +58,14 @@ std::unique_ptr<Node> rewardCell(std::string_view picture, std::optional<Amount>
 void fillRewards(ListView& list, const std::map<std::string, Amount>& gems, const std::vector<std::string>& equipment) {
     list.clear();
     std::vector<std::pair<std::string, std::optional<Amount>>> cells;
+    cells.reserve(gems.size() + equipment.size());
     for (const auto& [id, count] : gems)
         cells.emplace_back(id + ".png", count);
     for (const std::string& id : equipment)
         if (!id.empty())
             cells.emplace_back(equipPicturePath(id) + ".png", std::nullopt);
     std::vector<std::string> pictures;
+    pictures.reserve(cells.size());
     for (const auto& cell : cells)
         pictures.push_back(cell.first);
     prefetchPictures(pictures);
