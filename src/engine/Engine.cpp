@@ -34,6 +34,10 @@ Engine::Engine(const EngineSettings& settings)
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, kReturnedFrom);
 #endif
+    // The picture is fitted to the window's height, which can be no more than the tallest display's.
+    const float tallest = settings_.simulation ? settings_.simulation->screen.height : window().tallestDisplay();
+    if (tallest > 0)
+        textures_.setDetail(tallest / settings_.designSize.height);
 }
 
 Size Engine::chooseVisibleSize() {

@@ -41,6 +41,10 @@ void Stage::writePicture(const std::string& path, Size size, Color left, Color r
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             image.at(x, y) = x < image.width() / 2 ? left : right;
+    writePicture(path, image);
+}
+
+void Stage::writePicture(const std::string& path, const Image& image) {
     std::filesystem::create_directories((folder_ / path).parent_path());
     image.save(folder_ / path);
 }

@@ -30,6 +30,7 @@ protected:
     void writePicture(const std::string& path, engine::Size size, engine::Color color) {
         writePicture(path, size, color, color);
     }
+    void writePicture(const std::string& path, const engine::Image& image);
 
     /// Draws the frame; `pixel` then reads from it.
     void draw();

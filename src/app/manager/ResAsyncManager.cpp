@@ -25,10 +25,15 @@ void ResAsyncManager::requestNext() {
         return;
     const Entry& entry = waiting_.front();
     TextureCache::current().setDefaultFormat(entry.pixelFormat);
-    TextureCache::current().loadAsync(entry.resName + ".png", [self = Handle(this), entry](auto texture) {
-        if (self && !self->waiting_.empty())
-            self->complete(entry, std::move(texture));
-    });
+    // A figure's sheet keeps all its pixels, for the pages it may be gathered on.
+    const auto use = entry.resType == kResType::KRESTYPE_PNG ? TextureCache::Use::Copying : TextureCache::Use::Drawing;
+    TextureCache::current().loadAsync(
+        entry.resName + ".png",
+        [self = Handle(this), entry](auto texture) {
+            if (self && !self->waiting_.empty())
+                self->complete(entry, std::move(texture));
+        },
+        use);
 }
 
 // A picture that could not be read has been logged; it counts as done, so that the game goes on without it.

@@ -177,7 +177,7 @@ void LoadingScene::readAhead() {
         for (const std::string& picture : ahead.pictures)
             TextureCache::current().prefetch(picture);
         for (const std::string& figure : ahead.figures)
-            TextureCache::current().prefetch(figure + ".png");
+            TextureCache::current().prefetch(figure + ".png", TextureCache::Use::Copying);
         // Their sheets are among what the tables preload.
         if (params_.scene->path == kCombatScene.path && params_.param)
             std::ranges::copy(player().getLevelsMonsterResPath(levelIdOf(*params_.param)),

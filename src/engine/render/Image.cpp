@@ -130,15 +130,112 @@ std::uint8_t premultiply(const std::uint8_t* __restrict in, std::uint8_t* __rest
     return std::uint8_t(allAlpha);
 }
 
+/// Averages the premultiplied rows of a picture over the area of each pixel of a smaller one. Positions are in 4096ths
+/// of a pixel of the smaller picture, so that each of its pixels takes exactly 4096 × 4096 parts of the larger, and
+/// its sums of products of bytes fit in 32 bits: two channels are summed in the halves of one word. A row of the
+/// larger is summed across into its row of the smaller, then added to the pixels below it, and a row of the smaller is
+/// written once the last row that covers it is in.
+class Reducer {
+public:
+    Reducer(int fromWidth, int fromHeight, int toWidth, int toHeight, std::uint8_t* out)
+        : across_(spans(fromWidth, toWidth)),
+          down_(spans(fromHeight, toHeight)),
+          sums_(std::size_t(toWidth) * 2),
+          totals_(sums_.size()),
+          out_(out) {}
+
+    /// Takes the next row, which may lie in the memory written to as long as none of it lies before the next row
+    /// written.
+    void add(const std::uint8_t* __restrict row) {
+        std::uint64_t* __restrict sum = sums_.data();
+        std::uint64_t redBlue = 0, greenAlpha = 0;
+        for (const Span& span : across_) {
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, row, kChannels);
+            row += kChannels;
+            const std::uint64_t pairs[] = {spread(pixel), spread(pixel >> 8)};
+            redBlue += span.weight * pairs[0];
+            greenAlpha += span.weight * pairs[1];
+            if (span.ends) {
+                sum[0] = redBlue;
+                sum[1] = greenAlpha;
+                sum += 2;
+                redBlue = span.rest * pairs[0];
+                greenAlpha = span.rest * pairs[1];
+            }
+        }
+
+        const Span span = down_[row_++];
+        const std::size_t count = sums_.size();
+        std::uint64_t* __restrict total = totals_.data();
+        const std::uint64_t* __restrict across = sums_.data();
+        for (std::size_t i = 0; i < count; ++i)
+            total[i] += span.weight * across[i];
+        if (!span.ends)
+            return;
+        for (std::size_t i = 0; i < count; i += 2) {
+            const std::uint64_t redBlueTotal = total[i] + kHalves, greenAlphaTotal = total[i + 1] + kHalves;
+            const std::uint32_t pixel = std::uint32_t((redBlueTotal >> kToByte) & 0xff) |
+                                        std::uint32_t((greenAlphaTotal >> kToByte) & 0xff) << 8 |
+                                        std::uint32_t((redBlueTotal >> (32 + kToByte)) & 0xff) << 16 |
+                                        std::uint32_t((greenAlphaTotal >> (32 + kToByte)) & 0xff) << 24;
+            std::memcpy(out_, &pixel, kChannels);
+            out_ += kChannels;
+            total[i] = span.rest * across[i];
+            total[i + 1] = span.rest * across[i + 1];
+        }
+    }
+
+private:
+    static constexpr int kShift = 12;
+    static constexpr std::uint32_t kUnit = 1 << kShift;
+    static constexpr int kToByte = 2 * kShift;
+    /// Half of the last step in each half of a word, for rounding.
+    static constexpr std::uint64_t kHalves = 0x0080'0000'0080'0000;
+
+    /// The lowest byte and the third of `channels`, each in a half of a word.
+    static std::uint64_t spread(std::uint32_t channels) {
+        return (channels & 0xff) | std::uint64_t(channels & 0xff0000) << 16;
+    }
+
+    /// What one pixel of the larger gives the pixel of the smaller that it starts in, and whether it reaches the end
+    /// of that one, giving the rest to the next.
+    struct Span {
+        std::uint32_t weight = 0, rest = 0;
+        bool ends = false;
+    };
+
+    static std::vector<Span> spans(int from, int to) {
+        const auto position = [&](int edge) {
+            return std::uint32_t((std::uint64_t(edge) * std::uint64_t(to) * kUnit + std::uint64_t(from) / 2) /
+                                 std::uint64_t(from));
+        };
+        std::vector<Span> result(static_cast<std::size_t>(from));
+        for (int pixel = 0; pixel < from; ++pixel) {
+            const std::uint32_t start = position(pixel), end = position(pixel + 1);
+            const std::uint32_t boundary = (start / kUnit + 1) * kUnit;
+            result[std::size_t(pixel)] =
+                end >= boundary ? Span{boundary - start, end - boundary, true} : Span{end - start, 0, false};
+        }
+        return result;
+    }
+
+    std::vector<Span> across_, down_;
+    std::vector<std::uint64_t> sums_, totals_;
+    std::uint8_t* out_;
+    std::size_t row_ = 0;
+};
+
 struct FreeMemory {
     void operator()(void* memory) const { std::free(memory); }
 };
 using Memory = std::unique_ptr<std::uint8_t, FreeMemory>;
 
 /// Inflates the rows straight into the memory that will hold the pixels, and undoes their filters in place: each row
-/// moves up by the byte of its filter, so it never overwrites what is still to be read. Tells whether every pixel is
-/// opaque.
-Memory decodeRgba(const Header& header, bool& opaque) {
+/// moves up by the byte of its filter, so it never overwrites what is still to be read. With `reduced` smaller than
+/// the picture, the rows are averaged down as they come (`Reducer`), into the same memory, which then shrinks to fit.
+/// Tells whether every pixel is opaque.
+Memory decodeRgba(const Header& header, Size reduced, bool& opaque) {
     const std::size_t stride = std::size_t(header.width) * kChannels;
     const std::size_t filtered = (stride + 1) * header.height;
     Memory memory(static_cast<std::uint8_t*>(std::malloc(filtered)));
@@ -162,20 +259,47 @@ Memory decodeRgba(const Header& header, bool& opaque) {
         throw Error("the picture is damaged");
 
     // The rows are undone into two lines of their own, the one above being needed straight, and each is then
-    // premultiplied into its place, which lies before the next row's filtered bytes.
-    std::vector<std::uint8_t> lines(2 * stride);
+    // premultiplied into its place, which lies before the next row's filtered bytes; or when reducing, into a third
+    // line that the reducer reads.
+    const int width = int(reduced.width), height = int(reduced.height);
+    const bool reducing = width < int(header.width) || height < int(header.height);
+    std::vector<std::uint8_t> lines((reducing ? 3 : 2) * stride);
     std::uint8_t* above = lines.data();
     std::uint8_t* line = above + stride;
     std::uint8_t* pixels = memory.get();
+    std::optional<Reducer> reducer;
+    if (reducing)
+        reducer.emplace(int(header.width), int(header.height), width, height, pixels);
     std::uint8_t leastAlpha = 0xff;
     for (std::size_t row = 0; row < header.height; ++row) {
         const std::uint8_t* in = pixels + row * (stride + 1);
         unfilter(in[0], in + 1, above, line, stride);
-        leastAlpha &= premultiply(line, pixels + row * stride, header.width);
+        if (reducer) {
+            std::uint8_t* premultiplied = lines.data() + 2 * stride;
+            leastAlpha &= premultiply(line, premultiplied, header.width);
+            reducer->add(premultiplied);
+        } else {
+            leastAlpha &= premultiply(line, pixels + row * stride, header.width);
+        }
         std::swap(above, line);
     }
     opaque = leastAlpha == 0xff;
+    if (reducing) {
+        // Shrinking gives the rest of a large block back to the system at once.
+        if (void* smaller = std::realloc(memory.get(), std::size_t(width) * height * kChannels + 1)) {
+            (void)memory.release();
+            memory.reset(static_cast<std::uint8_t*>(smaller));
+        }
+    }
     return memory;
+}
+
+/// The size that a picture of `size` pixels at `density` is read at for a screen of `detail` pixels to a unit.
+Size reducedSize(Size size, float density, float detail) {
+    if (detail <= 0 || density <= detail * Image::kNegligibleExcess)
+        return size;
+    const float factor = std::min(density / detail, Image::kMaxReduction);
+    return {std::max(std::round(size.width / factor), 1.f), std::max(std::round(size.height / factor), 1.f)};
 }
 
 } // namespace
@@ -206,23 +330,43 @@ Image::Image(SDL_Surface* surface, float density) : surface_(surface, SDL_FreeSu
                          SDL_PIXELFORMAT_ARGB8888, pixels(), surface_->pitch);
 }
 
-Image Image::load(const std::filesystem::path& file) {
+Image Image::load(const std::filesystem::path& file, float detail) {
     static std::once_flag decoderStarted;
     std::call_once(decoderStarted, IMG_Init, IMG_INIT_PNG);
 
     const std::string bytes = readFile(file);
     try {
         const Header header = inspect(bytes);
+        const Size full{float(header.width), float(header.height)};
+        const Size reduced = reducedSize(full, header.density, detail);
         if (header.plainRgba) {
             bool opaque = false;
-            Image image(decodeRgba(header, opaque).release(), int(header.width), int(header.height), header.density);
+            Image image(decodeRgba(header, reduced, opaque).release(), int(reduced.width), int(reduced.height),
+                        header.density);
             image.opaque_ = opaque;
+            if (reduced != full)
+                image.standFor(full);
             return image;
         }
-        return Image(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, "PNG"), header.density);
+        Image image(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, "PNG"), header.density);
+        return reduced == image.fullSize() ? std::move(image)
+                                           : image.reducedTo(int(reduced.width), int(reduced.height));
     } catch (const Error& error) {
         throw Error("{}: {}", file.string(), error.what());
     }
+}
+
+Image Image::reducedTo(int width, int height) const {
+    if (width < 1 || height < 1 || width > this->width() || height > this->height())
+        throw Error("a picture of {} x {} pixels cannot be reduced to {} x {}", this->width(), this->height(), width,
+                    height);
+    Image result(std::malloc(std::size_t(width) * height * kChannels + 1), width, height, density_);
+    Reducer reducer(this->width(), this->height(), width, height, reinterpret_cast<std::uint8_t*>(result.pixels()));
+    for (int row = 0; row < this->height(); ++row)
+        reducer.add(reinterpret_cast<const std::uint8_t*>(pixels() + std::size_t(row) * this->width()));
+    result.opaque_ = opaque_;
+    result.standFor(fullSize());
+    return result;
 }
 
 void Image::save(const std::filesystem::path& file) const {

@@ -217,6 +217,7 @@ void Renderer::drawTurned(float axisX, float degrees, const Drawing& content) {
 }
 
 void Renderer::write(Texture& texture, int x, int y, const Image& image) {
+    texture.refuseIfReduced();
     // At once, ahead of the frame's drawing: what is written here is new, so what was drawn before did not use it.
     const SDL_Rect area{x, y, image.width(), image.height()};
     SDL_UpdateTexture(deviceOf(texture), &area, image.pixels(), pitchOf(image));
@@ -225,9 +226,18 @@ void Renderer::write(Texture& texture, int x, int y, const Image& image) {
 }
 
 Image Renderer::readBack(Texture& texture, const Rect& pixels) {
-    const SDL_Rect source = wholePixels(pixels);
-    Image image(source.w, source.h, texture.density());
-    Texture copy(createDevice(SDL_TEXTUREACCESS_TARGET, pixels.size()), pixels.size(), texture.density());
+    // The rectangle is in the picture's pixels; a reduced texture gives it at the detail it holds, standing for the
+    // rectangle's size, so that it makes a texture whose frames are given as the picture's.
+    const Size full = texture.pixelSize(), held = texture.devicePixelSize();
+    const Vec2 scale{held.width / full.width, held.height / full.height};
+    const SDL_Rect source = wholePixels(texture.reduced() ? Rect{{pixels.x * scale.x, pixels.y * scale.y},
+                                                                 {pixels.width * scale.x, pixels.height * scale.y}}
+                                                          : pixels);
+    const Size size{float(std::max(source.w, 1)), float(std::max(source.h, 1))};
+    Image image(int(size.width), int(size.height), texture.density());
+    if (texture.reduced())
+        image.standFor(pixels.size());
+    Texture copy(createDevice(SDL_TEXTUREACCESS_TARGET, size), size, texture.density());
     // At once, beside the frame's drawing, which has its own target.
     apply({&copy});
     setBlend(deviceOf(texture), Blend::Replace);
@@ -254,7 +264,7 @@ SDL_Texture* Renderer::deviceOf(Texture& texture) {
         SDL_UpdateTexture(texture.device_.get(), &area, image.pixels(), pitchOf(image));
     };
     if (!texture.device_) {
-        texture.device_ = createDevice(SDL_TEXTUREACCESS_STATIC, texture.pixelSize());
+        texture.device_ = createDevice(SDL_TEXTUREACCESS_STATIC, texture.devicePixelSize());
         if (texture.pending_)
             upload(0, 0, *texture.pending_);
         texture.pending_.reset();

@@ -48,9 +48,9 @@ SheetAtlas* SheetAtlas::gathering() {
 
 SpriteSheet SheetAtlas::read(std::string_view path) {
     const std::string picture = std::filesystem::path(path).replace_extension(".png").string();
-    // A picture that a loading screen has read ahead is not read again.
+    // A picture that a loading screen has read ahead is not read again, unless it was reduced for drawing alone.
     const std::shared_ptr<Texture> loaded = TextureCache::current().find(picture);
-    const Image* image = loaded ? loaded->unsentPixels() : nullptr;
+    const Image* image = loaded && !loaded->reduced() ? loaded->unsentPixels() : nullptr;
     std::optional<Image> decoded;
     if (!image) {
         try {

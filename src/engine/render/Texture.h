@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Image.h"
+#include "engine/system/Error.h"
 #include "engine/system/LiveCount.h"
 
 #include <algorithm>
@@ -17,11 +18,14 @@ namespace engine {
 enum class PixelFormat { RGBA8888, RGBA4444, RGB565 };
 
 /// A picture that can be drawn. Its pixels move to the graphics card when it is first drawn, so a game that is only
-/// stepped needs no display.
+/// stepped needs no display. One made of a reduced image keeps the size and density of the picture it stands for,
+/// which its frames and texture coordinates are given in, and has the card hold only the pixels of the image.
 class Texture {
 public:
     explicit Texture(Image image, PixelFormat format = PixelFormat::RGBA8888)
-        : pixelSize_(float(image.width()), float(image.height())),
+        : pixelSize_(image.fullSize()),
+          devicePixels_(image.reduced() ? std::optional(Size(float(image.width()), float(image.height())))
+                                        : std::nullopt),
           density_(image.density()),
           format_(format),
           opaque_(image.opaque()),
@@ -35,6 +39,10 @@ public:
 
     Size pixelSize() const { return pixelSize_; }
     float density() const { return density_; }
+    /// The size of the pixels that the graphics card holds: less than `pixelSize` if it is reduced.
+    Size devicePixelSize() const { return devicePixels_.value_or(pixelSize_); }
+    /// Whether it holds less detail than its picture has: then nothing can be pasted onto it.
+    bool reduced() const { return devicePixels_.has_value(); }
     PixelFormat format() const { return format_; }
     /// Whether every pixel is known to be opaque, so that it hides whatever it is drawn over.
     bool opaque() const { return opaque_; }
@@ -48,8 +56,9 @@ public:
     const Image* unsentPixels() const { return pending_ ? &*pending_ : nullptr; }
 
     /// Replaces the pixels that `image` covers when its top left corner is at (`x`, `y`). They reach the graphics card
-    /// before the texture is next drawn.
+    /// before the texture is next drawn. Throws `Error` if it is reduced.
     void paste(int x, int y, Image image) {
+        refuseIfReduced();
         version_ = nextVersion();
         opaque_ = opaque_ && image.opaque();
         if (!pending_) {
@@ -72,6 +81,12 @@ public:
 
 private:
     friend class Renderer;
+    /// Pixels in the picture's own positions cannot be put onto fewer.
+    void refuseIfReduced() const {
+        if (reduced())
+            throw Error("pixels cannot be pasted onto a picture of {} x {} held at {} x {}", pixelSize_.width,
+                        pixelSize_.height, devicePixelSize().width, devicePixelSize().height);
+    }
     static std::uint64_t nextVersion() {
         static std::atomic<std::uint64_t> last{0};
         return ++last;
@@ -83,6 +98,7 @@ private:
         : pixelSize_(pixelSize), density_(density), device_(std::move(device)) {}
 
     Size pixelSize_;
+    std::optional<Size> devicePixels_; ///< If reduced.
     float density_;
     PixelFormat format_ = PixelFormat::RGBA8888;
     bool opaque_ = false;

@@ -9,8 +9,8 @@
 namespace engine {
 namespace {
 
-Image decodeResource(std::string_view path) {
-    return Image::load(Files::current().locate(path));
+Image decodeResource(std::string_view path, float detail) {
+    return Image::load(Files::current().locate(path), detail);
 }
 
 } // namespace
@@ -26,28 +26,30 @@ TextureCache::TextureCache() = default;
 TextureCache::~TextureCache() = default;
 
 std::shared_ptr<Texture> TextureCache::load(std::string_view path, PixelFormat format) {
-    return store(path, format, [&] { return decoding(path, std::launch::deferred).get(); });
+    return store(path, format, [&] { return decoding(path, std::launch::deferred, Use::Drawing).get(); });
 }
 
-void TextureCache::loadAsync(std::string_view path, Completion done) {
+void TextureCache::loadAsync(std::string_view path, Completion done, Use use) {
     const auto policy = find(path) ? std::launch::deferred : std::launch::async;
-    requests_.push_back({std::string(path), defaultFormat_, std::move(done), decoding(path, policy)});
+    requests_.push_back({std::string(path), defaultFormat_, std::move(done), decoding(path, policy, use)});
 }
 
-void TextureCache::prefetch(std::string_view path) {
-    if (!find(path) && !prefetched_.contains(path))
-        prefetched_.emplace(path, std::async(std::launch::async, decodeResource, std::string(path)));
+void TextureCache::prefetch(std::string_view path, Use use) {
+    if ((use == Use::Copying || !find(path)) && !prefetched_.contains(path))
+        prefetched_.emplace(path, Prefetched{use, std::async(std::launch::async, decodeResource, std::string(path),
+                                                             use == Use::Drawing ? detail_ : 0)});
 }
 
 Image TextureCache::read(std::string_view path) {
-    return decoding(path, std::launch::deferred).get();
+    return decoding(path, std::launch::deferred, Use::Copying).get();
 }
 
-std::future<Image> TextureCache::decoding(std::string_view path, std::launch policy) {
+std::future<Image> TextureCache::decoding(std::string_view path, std::launch policy, Use use) {
+    // Whole pixels serve drawing too, but reduced ones cannot be copied.
     const auto prefetched = prefetched_.find(path);
-    if (prefetched == prefetched_.end())
-        return std::async(policy, decodeResource, std::string(path));
-    std::future<Image> image = std::move(prefetched->second);
+    if (prefetched == prefetched_.end() || (use == Use::Copying && prefetched->second.use == Use::Drawing))
+        return std::async(policy, decodeResource, std::string(path), use == Use::Drawing ? detail_ : 0);
+    std::future<Image> image = std::move(prefetched->second.image);
     prefetched_.erase(prefetched);
     return image;
 }

@@ -13,13 +13,24 @@
 namespace engine {
 
 /// Every picture file that has been read, by its resource path. A file that is missing or damaged is logged as an
-/// error and gives no texture.
+/// error and gives no texture. A picture decoded to be drawn as a texture of its own keeps no more detail than the
+/// screen can show (`setDetail`); one read to be copied keeps all its pixels.
 class TextureCache : public Service<TextureCache> {
 public:
     using Completion = std::function<void(std::shared_ptr<Texture>)>;
+    /// What a picture is decoded for.
+    enum class Use {
+        Drawing, ///< As a texture of its own, at no more than the detail.
+        Copying, ///< Pixel for pixel, onto another texture: by `read`, or from what a texture has not yet sent.
+    };
 
     TextureCache();
     ~TextureCache();
+
+    /// The most pixels to a design unit that the screen can show in this run: pictures decoded for drawing that have
+    /// more are reduced towards it (`Image::load`). 0, as at first, keeps every pixel.
+    float detail() const { return detail_; }
+    void setDetail(float pixelsPerUnit) { detail_ = pixelsPerUnit; }
 
     /// The format recorded for pictures requested from now on.
     PixelFormat defaultFormat() const { return defaultFormat_; }
@@ -27,13 +38,14 @@ public:
 
     std::shared_ptr<Texture> load(std::string_view path) { return load(path, defaultFormat_); }
     std::shared_ptr<Texture> load(std::string_view path, PixelFormat format);
-    /// Decodes off the main loop; `done` is called on it in a later frame, in the order of the requests.
-    void loadAsync(std::string_view path, Completion done);
-    /// Starts decoding a picture in the background for a load that is sure to follow, which then waits for it instead
-    /// of decoding it again.
-    void prefetch(std::string_view path);
-    /// The pixels of a picture that is not to be kept as a texture of its own: its prefetched decoding if there is
-    /// one, else decoded now. Throws `Error`, naming the file.
+    /// Decodes off the main loop; `done` is called on it in a later frame, in the order of the requests. A texture
+    /// loaded for copying keeps all its pixels, which `SheetAtlas` may then copy while they have not gone to the card.
+    void loadAsync(std::string_view path, Completion done, Use use = Use::Drawing);
+    /// Starts decoding a picture in the background for a load or, if it is for copying, a `read` that is sure to
+    /// follow, which then waits for it instead of decoding it again. A load takes a decoding for copying too.
+    void prefetch(std::string_view path, Use use = Use::Drawing);
+    /// All the pixels of a picture that is not to be kept as a texture of its own: its prefetched decoding for
+    /// copying if there is one, else decoded now. Throws `Error`, naming the file.
     Image read(std::string_view path);
     /// The texture if it is already loaded.
     std::shared_ptr<Texture> find(std::string_view path) const;
@@ -54,15 +66,20 @@ public:
 
 private:
     struct Request;
+    struct Prefetched {
+        Use use;
+        std::future<Image> image;
+    };
 
     std::shared_ptr<Texture> store(std::string_view path, PixelFormat format, const std::function<Image()>& decode);
-    /// The prefetched decoding of the picture, or a new one.
-    std::future<Image> decoding(std::string_view path, std::launch policy);
+    /// The prefetched decoding of the picture that serves `use`, or a new one.
+    std::future<Image> decoding(std::string_view path, std::launch policy, Use use);
 
+    float detail_ = 0;
     PixelFormat defaultFormat_ = PixelFormat::RGBA8888;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
     std::list<Request> requests_;
-    std::map<std::string, std::future<Image>, std::less<>> prefetched_;
+    std::map<std::string, Prefetched, std::less<>> prefetched_;
     std::deque<std::weak_ptr<Texture>> toSend_;
 };
 

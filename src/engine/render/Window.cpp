@@ -79,4 +79,15 @@ int Window::refreshRate() const {
     return known && mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRate;
 }
 
+float Window::tallestDisplay() const {
+    int tallest = 0;
+    for (int display = SDL_GetNumVideoDisplays() - 1; display >= 0; --display)
+        if (SDL_Rect bounds; SDL_GetDisplayBounds(display, &bounds) == 0)
+            tallest = std::max(tallest, bounds.h);
+    int drawn = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), nullptr, &drawn);
+    SDL_GetWindowSize(window_.get(), nullptr, &height);
+    return float(tallest) * (height > 0 && drawn > height ? float(drawn) / float(height) : 1.f);
+}
+
 } // namespace engine

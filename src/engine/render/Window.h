@@ -22,6 +22,9 @@ public:
     Size size() const;
     /// Of the screen that the window is on.
     int refreshRate() const;
+    /// The height in pixels of the tallest display, as the window's own pixels count them where it has more than its
+    /// size: the window is never drawn taller.
+    float tallestDisplay() const;
 
     SDL_Renderer* device() const { return renderer_.get(); }
 

@@ -1,5 +1,6 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/render/SheetAtlas.h"
+#include "engine/render/TextureCache.h"
 #include "engine/system/ResourceCache.h"
 #include "native/platform/DCommon.h"
 #include "native/tables/Tables.h"
@@ -45,6 +46,8 @@ protected:
 };
 
 TEST_F(FigurePages, FiguresOnSharedPagesLookAsOnTheirOwnSheetsInFewBatches) {
+    // A sheet alone would be read at the screen's detail, and one gathered on a page whole: here both are whole.
+    TextureCache::current().setDetail(0);
     crowd();
     const std::vector<Color> alone = screen();
     const int aloneCalls = drawCalls();

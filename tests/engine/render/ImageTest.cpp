@@ -92,6 +92,48 @@ std::string encode(const Written& written) {
     return png + chunk("IEND", "");
 }
 
+/// A PNG of `width` × `height` pixels of `channels` bytes each, unfiltered: 4 is straight RGBA, 3 RGB.
+std::string encodePlain(int width, int height, const std::vector<std::uint8_t>& pixels, float density,
+                        int channels = kChannels) {
+    std::string rows;
+    const std::size_t stride = std::size_t(width) * channels;
+    for (int y = 0; y < height; ++y)
+        rows.append(1, '\0').append(reinterpret_cast<const char*>(&pixels[y * stride]), stride);
+    std::string compressed(rows.size() * 2 + 64, '\0');
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(1);
+    compressed.resize(
+        libdeflate_zlib_compress(compressor, rows.data(), rows.size(), compressed.data(), compressed.size()));
+    libdeflate_free_compressor(compressor);
+    const char colourType = channels == kChannels ? '\x06' : '\x02';
+    return "\x89PNG\r\n\x1a\n" +
+           chunk("IHDR", bigEndian(width) + bigEndian(height) + std::string{'\x08', colourType, 0, 0, 0}) +
+           chunk("tEXt", std::string("pixels-per-unit").append(1, '\0') + fmt::format("{}", density)) +
+           chunk("IDAT", compressed) + chunk("IEND", "");
+}
+
+/// Each pixel of a picture of `from` straight pixels reduced to `to` pixels: the average, over the area it covers,
+/// of the premultiplied pixels under it, as the renderers premultiply them.
+std::vector<double> areaAverage(Size from, const std::vector<std::uint8_t>& straight, Size to) {
+    const double across = from.width / to.width, down = from.height / to.height;
+    const auto overlap = [](double start, double end, int pixel) {
+        return std::max(0.0, std::min(end, pixel + 1.0) - std::max(start, double(pixel)));
+    };
+    std::vector<double> result;
+    for (int y = 0; y < int(to.height); ++y)
+        for (int x = 0; x < int(to.width); ++x)
+            for (int channel = 0; channel < kChannels; ++channel) {
+                double sum = 0;
+                for (int v = 0; v < int(from.height); ++v)
+                    for (int u = 0; u < int(from.width); ++u) {
+                        const std::uint8_t* pixel = &straight[(std::size_t(v) * int(from.width) + u) * kChannels];
+                        const int value = channel == 3 ? pixel[3] : pixel[channel] * pixel[3] / 255;
+                        sum += value * overlap(x * across, (x + 1) * across, u) * overlap(y * down, (y + 1) * down, v);
+                    }
+                result.push_back(sum / (across * down));
+            }
+    return result;
+}
+
 class PictureFiles : public testing::Test {
 protected:
     std::filesystem::path write(const std::string& name, const std::string& bytes) {
@@ -140,6 +182,78 @@ TEST_F(PictureFiles, DamagedRowsAreRefusedWithTheFileNamed) {
         } catch (const Error& error) {
             EXPECT_THAT(error.what(), HasSubstr(name));
         }
+    }
+}
+
+TEST_F(PictureFiles, APictureDenserThanTheDetailIsReadAsTheAverageOfTheAreaOfEachPixelUnderIt) {
+    struct Case {
+        int width, height;
+        float density, detail;
+        Size reduced;
+        bool opaque;
+    };
+    const std::vector<Case> cases{
+        {15, 7, 1.875f, 1, {8, 4}, false}, // by 1.875 across and 1.75 down
+        {9, 5, 3, 2, {6, 3}, true},        // by 1.5 across and 5/3 down
+        {12, 6, 4, 1, {6, 3}, false},      // by at most two
+        {9, 5, 1.02f, 1, {9, 5}, true},    // too little to be worth it
+        {9, 5, 3, 0, {9, 5}, false},       // no detail given
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} x {} at {} for {}", test.width, test.height, test.density, test.detail));
+        // Opaque or not, with transparent pixels of a bright colour beside opaque ones, which premultiplied averaging
+        // must not let show.
+        std::vector<std::uint8_t> straight;
+        for (int y = 0; y < test.height; ++y)
+            for (int x = 0; x < test.width; ++x) {
+                const bool clear = !test.opaque && (x + y) % 3 == 0;
+                straight.insert(straight.end(),
+                                {std::uint8_t(x * 17), std::uint8_t(255 - y * 40), std::uint8_t(x * y * 7),
+                                 std::uint8_t(clear         ? 0
+                                              : test.opaque ? 255
+                                                            : 255 - x * 3)});
+            }
+        const Size full{float(test.width), float(test.height)};
+        const std::vector<double> expected = areaAverage(full, straight, test.reduced);
+        const std::vector<std::uint8_t> rgb = [&] {
+            std::vector<std::uint8_t> result;
+            for (std::size_t pixel = 0; pixel < straight.size(); pixel += kChannels)
+                result.insert(result.end(), {straight[pixel], straight[pixel + 1], straight[pixel + 2]});
+            return result;
+        }();
+
+        const Image rows =
+            Image::load(write("rows.png", encodePlain(test.width, test.height, straight, test.density)), test.detail);
+        const Image general =
+            Image::load(write("rgb.png", encodePlain(test.width, test.height, rgb, test.density, 3)), test.detail);
+        ASSERT_EQ(Size(float(rows.width()), float(rows.height())), test.reduced);
+        EXPECT_EQ(rows.fullSize(), full);
+        EXPECT_EQ(rows.reduced(), test.reduced != full);
+        EXPECT_EQ(rows.density(), test.density);
+        EXPECT_EQ(rows.opaque(), test.opaque);
+        ASSERT_EQ(Size(float(general.width()), float(general.height())), test.reduced);
+        EXPECT_EQ(general.fullSize(), full);
+
+        const Image whole = Image::load(write("rows.png", encodePlain(test.width, test.height, straight, 1)));
+        const Image again = whole.reducedTo(int(test.reduced.width), int(test.reduced.height));
+        EXPECT_EQ(again.opaque(), test.opaque);
+        for (int y = 0; y < rows.height(); ++y)
+            for (int x = 0; x < rows.width(); ++x) {
+                SCOPED_TRACE(fmt::format("at {}, {}", x, y));
+                const std::size_t at = (std::size_t(y) * rows.width() + x) * kChannels;
+                const Color read = rows.at(x, y);
+                const std::array channels{read.r, read.g, read.b, read.a};
+                for (std::size_t channel = 0; channel < kChannels; ++channel)
+                    EXPECT_NEAR(channels[channel], expected[at + channel], 1) << channel;
+                EXPECT_LE(read.r, read.a);
+                EXPECT_EQ(again.at(x, y), read);
+                // Through the general decoder, an opaque picture of the same colours.
+                const Color opaque = general.at(x, y);
+                if (test.opaque) {
+                    EXPECT_EQ(opaque, read);
+                }
+                EXPECT_EQ(opaque.a, 255);
+            }
     }
 }
 

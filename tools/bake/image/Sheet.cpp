@@ -10,7 +10,9 @@
 namespace bake {
 namespace {
 
-constexpr int kBorder = 2;
+/// Copies of its edge around each frame: enough that a picture averaged down by up to two, and then sampled between
+/// its pixels at any magnification, mixes nothing of the next frame into a frame's edge.
+constexpr int kBorder = 3;
 constexpr int kWidthStep = 32;
 
 /// One way to lay the frames out.
