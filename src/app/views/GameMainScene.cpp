@@ -9,9 +9,7 @@
 #include "app/layers/hub/ForageTalkLayer.h"
 #include "app/layers/hub/HeroPoseLayer.h"
 #include "app/layers/hub/RedDots.h"
-#include "app/objects/diary/DiaryBook.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "native/platform/DPay.h"
 
 namespace tarnvale {
@@ -94,9 +92,7 @@ void GameMainScene::onCreate() {
     addWeather(*this);
     playMusic(KMUNSIC::KHOME);
     everyFrame([this](Seconds elapsed) { update(elapsed); });
-    // The pictures that the most used entries open on, the frame's and the diary's backgrounds, decode meanwhile.
     TitleBgLayer::prefetch();
-    TextureCache::current().prefetch(kDiaryBackground);
 }
 
 void GameMainScene::onEnter() {
