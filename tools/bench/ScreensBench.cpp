@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 
@@ -47,14 +48,17 @@ void draw(Game& game) {
     SDL_RenderReadPixels(game.engine().window().device(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
+/// Every page, or with `BENCH_PAGES` set to names between commas, those alone.
 std::vector<std::string> pages() {
+    const char* chosen = std::getenv("BENCH_PAGES");
+    const std::string only = chosen ? fmt::format(",{},", chosen) : "";
     std::ostringstream names;
     Session session(simulated(), names);
     run(session, "screens");
     std::vector<std::string> found;
     std::istringstream lines(names.str());
     for (std::string name; std::getline(lines, name);)
-        if (!kNotPages.contains(name))
+        if (!kNotPages.contains(name) && (only.empty() || only.find(fmt::format(",{},", name)) != std::string::npos))
             found.push_back(name);
     return found;
 }
@@ -62,7 +66,13 @@ std::vector<std::string> pages() {
 /// Opens a page as the game would, over the hub of a player who has finished the guide, and draws it. Of the frames
 /// that its opener runs to get there, only the longest counts. A page that stands over a battle counts from when the
 /// battle stands and has been drawn once: building the battle is the battle's cost, not the page's.
-double buildMilliseconds(const std::string& page) {
+struct PageTime {
+    double build = 0; ///< Opening it, in milliseconds, down to its scene graph and pending pictures.
+    double draw = 0;  ///< Its first drawing: rasterising its text and sending its pictures to the renderer.
+    double total() const { return build + draw; }
+};
+
+PageTime pageTime(const std::string& page) {
     std::ostringstream output;
     Session session(simulated(), output);
     run(session, "player 阿斗");
@@ -76,23 +86,26 @@ double buildMilliseconds(const std::string& page) {
         watch = {};
     });
     run(session, "open " + page);
+    const engine::Seconds built = watch.elapsed();
     draw(session.game());
     const engine::Seconds total = watch.elapsed();
     const Session::FrameTimes frames = session.takeFrameTimes();
-    return (total - (frames.total - frames.longest)).count() * 1000;
+    const double skipped = (frames.total - frames.longest).count() * 1000;
+    return {.build = built.count() * 1000 - skipped, .draw = (total - built).count() * 1000};
 }
 
 void everyPageAndACrowd(benchmark::State& state) {
     bench::resetPeak();
-    std::vector<std::pair<double, std::string>> builds;
+    std::vector<std::pair<PageTime, std::string>> builds;
     for (auto _ : state)
         for (const std::string& page : pages())
-            builds.emplace_back(buildMilliseconds(page), page);
-    std::ranges::sort(builds, std::greater{});
-    for (const auto& [milliseconds, page] : builds)
-        std::cout << fmt::format("{:>8.1f} ms  {}\n", milliseconds, page);
+            builds.emplace_back(pageTime(page), page);
+    std::ranges::sort(builds, std::greater{}, [](const auto& build) { return build.first.total(); });
+    std::cout << "   total    build     draw\n";
+    for (const auto& [time, page] : builds)
+        std::cout << fmt::format("{:>8.1f} {:>8.1f} {:>8.1f} ms  {}\n", time.total(), time.build, time.draw, page);
     state.counters["pages"] = double(builds.size());
-    state.counters["slowest_page_ms"] = builds.front().first;
+    state.counters["slowest_page_ms"] = builds.front().first.total();
     state.counters["peak_after_pages_MiB"] = bench::peakResidentMiB();
 
     std::ostringstream output;
