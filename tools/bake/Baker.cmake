@@ -26,7 +26,7 @@ function(add_bake_module folder)
 endfunction()
 
 # What the steps are built on. The core only decides when things are made, so its code is in no key.
-add_bake_module(image PUBLIC engine_system PRIVATE PkgConfig::deflate PkgConfig::stb)
+add_bake_module(image PUBLIC engine_system PRIVATE PkgConfig::deflate PkgConfig::zlib PkgConfig::stb)
 target_compile_options(bake_image PRIVATE -O2) # Loops over millions of pixels, in every build.
 add_module(bake_core bake/core PUBLIC bake_image PRIVATE PkgConfig::sodium Threads::Threads)
 add_bake_module(svg PUBLIC bake_core bake_image
