@@ -20,7 +20,7 @@ TEST_P(PagePictures, AskForEveryPictureBeforeWaitingForAny) {
 
 INSTANTIATE_TEST_SUITE_P(SlowestToBuild, PagePictures,
                          testing::Values("WinLayer", "WinLayerChallenge", "LotteryLayer", "RewardsAllLayer",
-                                         "TrialsLayer", "DownLoadNewVersion"));
+                                         "TrialsLayer", "DownLoadNewVersion", "EquipSettingLayer"));
 
 } // namespace
 } // namespace tarnvale
