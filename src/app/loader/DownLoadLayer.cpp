@@ -40,6 +40,8 @@ void DownLoadLayer::onEnter() {
 }
 
 void DownLoadLayer::showCheck() {
+    // The layout's pictures decode while the background is read.
+    Layout::prefetch("resources/csb/DownLoadLayer.csb");
     loadOpaquePicture(DownLoadNewVersion::kBackground);
     checkLayer_ = add<Layout>("resources/csb/DownLoadLayer.csb");
     label_ = checkLayer_->require<Label>("checkText");

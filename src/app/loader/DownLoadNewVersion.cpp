@@ -20,6 +20,8 @@ void onButton(const Node& layer, std::string_view name, std::function<void()> ha
 } // namespace
 
 void DownLoadNewVersion::findNewVersion() {
+    // The layout's pictures decode while the background is read.
+    Layout::prefetch("resources/csb/DownLoadNewVersion.csb");
     loadOpaquePicture(kBackground);
     promptLayer_ = add<Layout>("resources/csb/DownLoadNewVersion.csb")->require("prompt");
     onButton(*promptLayer_, "later", [this] { sendEvent(Observer::downLoad_success); });

@@ -5,6 +5,7 @@
 #include "engine/system/Log.h"
 
 #include <future>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -19,14 +20,17 @@ struct TextureCache::Request {
     std::string path;
     PixelFormat format;
     Completion done;
-    std::future<Image> image;
+    Decoding decoding;
 };
 
 TextureCache::TextureCache() = default;
 TextureCache::~TextureCache() = default;
 
 std::shared_ptr<Texture> TextureCache::load(std::string_view path, PixelFormat format) {
-    return store(path, format, [&] { return decoding(path, std::launch::deferred, Use::Drawing).get(); });
+    return store(path, format, [&] {
+        Decoding decoded = decoding(path, std::launch::deferred, Use::Drawing);
+        return await(path, decoded);
+    });
 }
 
 void TextureCache::loadAsync(std::string_view path, Completion done, Use use) {
@@ -36,22 +40,44 @@ void TextureCache::loadAsync(std::string_view path, Completion done, Use use) {
 
 void TextureCache::prefetch(std::string_view path, Use use) {
     if ((use == Use::Copying || !find(path)) && !prefetched_.contains(path))
-        prefetched_.emplace(path, Prefetched{use, std::async(std::launch::async, decodeResource, std::string(path),
-                                                             use == Use::Drawing ? detail_ : 0)});
+        prefetched_.emplace(path,
+                            Prefetched{use, started(std::async(std::launch::async, decodeResource, std::string(path),
+                                                               use == Use::Drawing ? detail_ : 0))});
 }
 
 Image TextureCache::read(std::string_view path) {
-    return decoding(path, std::launch::deferred, Use::Copying).get();
+    Decoding decoded = decoding(path, std::launch::deferred, Use::Copying);
+    return await(path, decoded);
 }
 
-std::future<Image> TextureCache::decoding(std::string_view path, std::launch policy, Use use) {
+TextureCache::Decoding TextureCache::decoding(std::string_view path, std::launch policy, Use use) {
     // Whole pixels serve drawing too, but reduced ones cannot be copied.
     const auto prefetched = prefetched_.find(path);
     if (prefetched == prefetched_.end() || (use == Use::Copying && prefetched->second.use == Use::Drawing))
-        return std::async(policy, decodeResource, std::string(path), use == Use::Drawing ? detail_ : 0);
-    std::future<Image> image = std::move(prefetched->second.image);
+        return started(std::async(policy, decodeResource, std::string(path), use == Use::Drawing ? detail_ : 0));
+    Decoding decoded = std::move(prefetched->second.decoding);
     prefetched_.erase(prefetched);
-    return image;
+    return decoded;
+}
+
+Image TextureCache::await(std::string_view path, Decoding& decoding) {
+    // A deferred decoding is never ready: it runs now, on the main loop.
+    if (decoding.image.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (decoding.lateIn == frame_)
+            chained_.emplace(path);
+        waited_ = true;
+    }
+    return decoding.image.get();
+}
+
+std::set<std::string, std::less<>> TextureCache::takeChained() {
+    beginFrame();
+    return std::exchange(chained_, {});
+}
+
+void TextureCache::beginFrame() {
+    ++frame_;
+    waited_ = false;
 }
 
 std::shared_ptr<Texture> TextureCache::find(std::string_view path) const {
@@ -61,12 +87,13 @@ std::shared_ptr<Texture> TextureCache::find(std::string_view path) const {
 
 void TextureCache::deliver(bool wait) {
     for (std::size_t due = requests_.size(); due > 0; --due) {
-        if (!wait && requests_.front().image.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
-            return;
+        if (!wait && requests_.front().decoding.image.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+            break;
         Request request = std::move(requests_.front());
         requests_.pop_front();
-        request.done(store(request.path, request.format, [&] { return request.image.get(); }));
+        request.done(store(request.path, request.format, [&] { return await(request.path, request.decoding); }));
     }
+    beginFrame();
 }
 
 std::shared_ptr<Texture> TextureCache::nextToSend() {

@@ -8,6 +8,7 @@
 #include <future>
 #include <list>
 #include <map>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -56,8 +57,13 @@ public:
     /// The next texture that is to be sent ahead and still exists.
     std::shared_ptr<Texture> nextToSend();
 
-    /// Completes the requests that have been decoded; with `wait`, all that were made before this call.
+    /// Completes the requests that have been decoded; with `wait`, all that were made before this call. A new frame
+    /// begins with it.
     void deliver(bool wait);
+    /// The pictures that the main loop has waited for, since the last call, although they were asked for only after
+    /// it had already waited for another in the same frame: their decodings ran one after the other, where asking for
+    /// them together would have overlapped them. A new count begins, as with a new frame.
+    std::set<std::string, std::less<>> takeChained();
     /// Forgets every texture that nothing else holds, and every prefetched picture that was not asked for.
     void removeUnused();
     /// Forgets the texture of `path` if nothing else holds it.
@@ -65,15 +71,24 @@ public:
     std::size_t size() const { return textures_.size(); }
 
 private:
+    struct Decoding {
+        std::future<Image> image;
+        /// The frame in which it was asked for after the main loop had waited for a picture, or 0.
+        std::size_t lateIn = 0;
+    };
     struct Request;
     struct Prefetched {
         Use use;
-        std::future<Image> image;
+        Decoding decoding;
     };
 
     std::shared_ptr<Texture> store(std::string_view path, PixelFormat format, const std::function<Image()>& decode);
     /// The prefetched decoding of the picture that serves `use`, or a new one.
-    std::future<Image> decoding(std::string_view path, std::launch policy, Use use);
+    Decoding decoding(std::string_view path, std::launch policy, Use use);
+    Decoding started(std::future<Image> image) const { return {std::move(image), waited_ ? frame_ : 0}; }
+    void beginFrame();
+    /// Its pixels, once decoded, noting whether the main loop had to wait for them.
+    Image await(std::string_view path, Decoding& decoding);
 
     float detail_ = 0;
     PixelFormat defaultFormat_ = PixelFormat::RGBA8888;
@@ -81,6 +96,9 @@ private:
     std::list<Request> requests_;
     std::map<std::string, Prefetched, std::less<>> prefetched_;
     std::deque<std::weak_ptr<Texture>> toSend_;
+    std::size_t frame_ = 1;
+    bool waited_ = false; ///< The main loop has waited for a decoding in this frame.
+    std::set<std::string, std::less<>> chained_;
 };
 
 } // namespace engine

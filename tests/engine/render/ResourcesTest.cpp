@@ -51,6 +51,23 @@ TEST_F(Resources, APictureReadForCopyingIsNotKeptAndItsPrefetchedDecodingServesO
     EXPECT_THROW(cache.read("t/none.png"), Error);
 }
 
+// Waiting for one picture and only then asking for the next puts their decodings end to end.
+TEST_F(Resources, PicturesAskedForOnlyAfterAWaitInTheSameFrameAreToldAsChained) {
+    for (const char* file : {"t/a.png", "t/b.png", "t/c.png", "t/d.png", "t/e.png"})
+        writePicture(file, {2, 2}, kWhite);
+    TextureCache& cache = TextureCache::current();
+    cache.prefetch("t/c.png");
+    cache.load("t/a.png");
+    cache.load("t/c.png");
+    cache.read("t/b.png");
+    EXPECT_THAT(cache.takeChained(), ElementsAre("t/b.png"));
+
+    cache.load("t/d.png");
+    step();
+    cache.load("t/e.png");
+    EXPECT_THAT(cache.takeChained(), testing::IsEmpty());
+}
+
 TEST_F(Resources, WhatIsMissingOrDamagedIsNamedAndTheGameGoesOn) {
     writePicture("t/good.png", {16, 16}, kWhite);
     const std::string png = Files::current().read("t/good.png");

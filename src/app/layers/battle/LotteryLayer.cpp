@@ -26,6 +26,9 @@ LotteryLayer::LotteryLayer(Amount exp, bool levelledUp, Handle<DCombatManagerNod
     : LayerObj(kBackdrop), exp(exp), off(levelledUp), doubledExp_(doubledExp), object(std::move(battle)) {}
 
 void LotteryLayer::onCreate() {
+    reseedFromClock();
+    boxDataList = putDataToBox(tables(), Random::current());
+    prefetch();
     const auto layout = loadLayout("resources/csb/LotteryLayer.csb");
     layout->require("bg")->run(act::forever(act::rotateBy(10s, 360)));
     prompt_ = layout->require("prompt");
@@ -56,8 +59,6 @@ void LotteryLayer::onCreate() {
     }));
     run(act::sequence(std::move(timed)));
 
-    reseedFromClock();
-    boxDataList = putDataToBox(tables(), Random::current());
     for (int chest = 0; chest <= kVipChest; ++chest) {
         const Box& box = boxes_[std::size_t(chest)];
         if (const ChestItemRow* item = boxDataList[std::size_t(chest)].item) {
@@ -67,6 +68,16 @@ void LotteryLayer::onCreate() {
     }
     initEvent();
     initBtn();
+}
+
+void LotteryLayer::prefetch() const {
+    for (const char* file : {"resources/csb/GeneralBox.csb", "resources/csb/VIPBox.csb"})
+        Layout::prefetch(file);
+    std::vector<std::string> icons;
+    for (const auto& box : boxDataList)
+        if (box.item)
+            icons.push_back(chestIcon(*box.item));
+    prefetchPictures(icons);
 }
 
 void LotteryLayer::popIn(std::size_t chest) {

@@ -31,6 +31,8 @@ private:
     void onCreate() override;
     void initEvent();
     void initBtn();
+    /// Starts decoding the chests' layouts and the pictures of what they hold, beside the page's own.
+    void prefetch() const;
     void popIn(std::size_t chest);
     void touchChest(int chest);
     void open(int chest, bool picked);

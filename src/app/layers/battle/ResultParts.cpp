@@ -11,6 +11,20 @@ constexpr Size kCell{105, 105};
 constexpr float kIconScale = 0.75f;
 constexpr TextStyle kCountStyle{.fontSize = 25, .color = kBlack};
 
+using Cell = std::pair<std::string, std::optional<Amount>>;
+
+/// The picture and the count of each reward that `fillRewards` shows, in order.
+std::vector<Cell> rewardCells(const std::map<std::string, Amount>& gems, const std::vector<std::string>& equipment) {
+    std::vector<Cell> cells;
+    cells.reserve(gems.size() + equipment.size());
+    for (const auto& [id, count] : gems)
+        cells.emplace_back(id + ".png", count);
+    for (const std::string& id : equipment)
+        if (!id.empty())
+            cells.emplace_back(equipPicturePath(id) + ".png", std::nullopt);
+    return cells;
+}
+
 } // namespace
 
 Handle<Skeleton> placeHero(Node& placeholder, std::string_view animation, int passes, Vec2 offset) {
@@ -55,21 +69,17 @@ std::unique_ptr<Node> rewardCell(std::string_view picture, std::optional<Amount>
     return cell;
 }
 
+void prefetchRewards(const std::map<std::string, Amount>& gems, const std::vector<std::string>& equipment) {
+    std::vector<std::string> pictures;
+    for (Cell& cell : rewardCells(gems, equipment))
+        pictures.push_back(std::move(cell.first));
+    prefetchPictures(pictures);
+}
+
 void fillRewards(ListView& list, const std::map<std::string, Amount>& gems, const std::vector<std::string>& equipment) {
     list.clear();
-    std::vector<std::pair<std::string, std::optional<Amount>>> cells;
-    cells.reserve(gems.size() + equipment.size());
-    for (const auto& [id, count] : gems)
-        cells.emplace_back(id + ".png", count);
-    for (const std::string& id : equipment)
-        if (!id.empty())
-            cells.emplace_back(equipPicturePath(id) + ".png", std::nullopt);
-    std::vector<std::string> pictures;
-    pictures.reserve(cells.size());
-    for (const auto& cell : cells)
-        pictures.push_back(cell.first);
-    prefetchPictures(pictures);
-    for (const auto& [picture, count] : cells)
+    prefetchRewards(gems, equipment);
+    for (const auto& [picture, count] : rewardCells(gems, equipment))
         list.append(rewardCell(picture, count));
 }
 

@@ -25,6 +25,9 @@ void onResultButton(Button& button, std::function<void()> action);
 
 /// One reward: its picture at three-quarter size in the item frame, with the count at its top right if there is one.
 std::unique_ptr<Node> rewardCell(std::string_view picture, std::optional<Amount> count);
+/// Starts decoding the pictures of the rewards that `fillRewards` shows, for a screen that knows them before it builds
+/// its layout: they then decode beside the layout's own.
+void prefetchRewards(const std::map<std::string, Amount>& gems, const std::vector<std::string>& equipment = {});
 /// Empties `list` and shows the gems, then each piece of equipment that has an id.
 void fillRewards(ListView& list, const std::map<std::string, Amount>& gems,
                  const std::vector<std::string>& equipment = {});

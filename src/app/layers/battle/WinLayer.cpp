@@ -31,6 +31,14 @@ WinLayer::WinLayer(Handle<DChallengeManagerNode> duel, int stages, Amount coins)
     : LayerObj(kBackdrop), duel_(std::move(duel)), levels_(stages), gold_(coins) {}
 
 void WinLayer::onCreate() {
+    // The rewards are drawn before the layout is built, so that their pictures decode beside its own.
+    if (isChallenge()) {
+        prop_ = rollDuelGems(levels_, Random::current());
+        prefetchRewards(prop_);
+    } else {
+        award_ = rollAward();
+        prefetchRewards(award_.prop, award_.equip);
+    }
     layout_ = loadLayout("resources/csb/WinLayer.csb");
     placeHero(*layout_->require("hero"), "shengji2", 2);
     shieldTouches();
@@ -61,13 +69,16 @@ void WinLayer::onEnter() {
                                 })}));
 }
 
-void WinLayer::statistics() {
+Award WinLayer::rollAward() const {
     const DCombatManagerNode& battle = *combatManager_;
-    award_ = tarnvale::statistics({.levelNumber = battle.getLevelsMap().number(),
-                                   .difficulty = battle.getLevelsMap().getHardLevel(),
-                                   .stars = battle.getCombatStar(),
-                                   .tasks = payoutOf(battle.getTaskManager())},
-                                  Random::current());
+    return tarnvale::statistics({.levelNumber = battle.getLevelsMap().number(),
+                                 .difficulty = battle.getLevelsMap().getHardLevel(),
+                                 .stars = battle.getCombatStar(),
+                                 .tasks = payoutOf(battle.getTaskManager())},
+                                Random::current());
+}
+
+void WinLayer::statistics() {
     const auto panel = layout_->require("panel");
     panel->require<Label>("expText")->setText(std::to_string(award_.exp));
     panel->require<Label>("goldText")->setText(std::to_string(award_.gold));
@@ -76,7 +87,6 @@ void WinLayer::statistics() {
 }
 
 void WinLayer::challengeStatistics() {
-    prop_ = rollDuelGems(levels_, Random::current());
     const auto panel = layout_->require("panel");
     panel->require<Label>("expText")->setText("0");
     panel->require<Label>("goldText")->setText(std::to_string(gold_));

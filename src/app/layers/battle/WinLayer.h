@@ -21,6 +21,8 @@ public:
 private:
     void onCreate() override;
     void onEnter() override;
+    /// What the story battle gives, drawn by chance.
+    Award rollAward() const;
     void statistics();
     void challengeStatistics();
     void effect();

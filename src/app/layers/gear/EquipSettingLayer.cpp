@@ -40,6 +40,12 @@ std::string picturePath(const EquipData& equip) {
 } // namespace
 
 void EquipSettingLayer::onCreate() {
+    // The rows' pictures decode beside the screen's own.
+    Layout::prefetch(kEquipRowLayout);
+    std::vector<std::string> pictures;
+    for (const EquipData* equip : db().getEquipList())
+        pictures.push_back(picturePath(*equip) + ".png");
+    prefetchPictures(pictures);
     layout_ = loadLayout("resources/csb/EquipSettingLayer.csb");
     shieldTouches();
     const auto main = layout_->require("mainbg");

@@ -27,6 +27,7 @@ constexpr int kBreakLastFrame = 10;
 constexpr std::string_view kHurt = "resources/armatures/phone/soldier/hurt/1/hurt";
 constexpr std::string_view kHurtAnimation = "xiahoudun_attack_hurt";
 constexpr int kPanelZ = 200;
+constexpr std::string_view kStartPanel = "resources/csb/diagramLayer.csb";
 // Over the sky, under the first layer of ground and every animal born behind it.
 constexpr int kHudZ = 0;
 
@@ -45,6 +46,8 @@ const std::string& fontFor(bool red) {
 void TrialsLayer::onEnter() {
     playMusic(KMUNSIC::TRAILS);
     limitMonsterList_ = monsterPool(player().getLevel());
+    // The start panel's pictures decode beside the field's.
+    Layout::prefetch(kStartPanel);
     layout_ = loadLayout("resources/csb/TrailsLayer.csb");
     mainNode_ = layout_->require("mainNode");
     showStartPanel();
@@ -56,7 +59,7 @@ void TrialsLayer::onExit() {
 }
 
 void TrialsLayer::showStartPanel() {
-    const auto panel = add<Layout>("resources/csb/diagramLayer.csb");
+    const auto panel = add<Layout>(kStartPanel);
     panel->setZ(kPanelZ);
     tarnvale::shieldTouches(*panel);
     const auto main = panel->require("mainNode");

@@ -15,6 +15,10 @@ constexpr Seconds kSlide = 0.1s;
 } // namespace
 
 void RewardsAllLayer::onCreate() {
+    // Every page is built now, hidden below its slot: their pictures decode side by side with the centre's own.
+    Layout::prefetch(kTabLayout);
+    for (const RewardPageRow& row : tables().RewardAllInfo)
+        prefetchRewardPage(row.className);
     const auto layout = loadLayout("resources/csb/RewardsAllLayer.csb");
     layout->setTag(kLayoutTag);
     const auto background = layout->require("background");

@@ -24,7 +24,7 @@ void showPrice(Button& control, Price price) {
 } // namespace
 
 void EquipitemLayer::onCreate() {
-    const auto layout = add<Layout>("resources/csb/EquipItemLayer.csb");
+    const auto layout = add<Layout>(kEquipRowLayout);
     setContentSize(layout->contentSize());
     itembg_ = layout->require<Sprite>("itembg");
     itemselectbg_ = layout->require<Sprite>("itemselectbg");

@@ -4,6 +4,8 @@
 
 namespace tarnvale {
 
+inline constexpr std::string_view kEquipRowLayout = "resources/csb/EquipItemLayer.csb";
+
 /// One piece of equipment in the list of the equipment screen: bought, strengthened, upgraded at once, put on or
 /// dragged onto its slot from here.
 class EquipitemLayer : public Layer {

@@ -68,7 +68,7 @@ void showPrizes(Node& parent, std::span<const Prize> prizes, float spacing, std:
         const std::size_t row = index / columns;
         const std::size_t inRow = std::min(columns, prizes.size() - row * columns);
         const Look look = lookOf(prizes[index]);
-        const auto cell = parent.add<Layout>("resources/csb/PrizeNode.csb");
+        const auto cell = parent.add<Layout>(kPrizeLayout);
         cell->setName("prize");
         cell->setPosition({spacing * (float(index % columns) - float(inRow - 1) / 2),
                            kRowHeight * (float(rows - 1) / 2 - float(row))});

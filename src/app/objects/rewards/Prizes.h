@@ -33,6 +33,9 @@ void grant(std::span<const Prize> prizes);
 /// Starts decoding the prizes' pictures, for a page that sets them out only once its layout is built.
 void prefetchPrizes(std::span<const Prize> prizes);
 
+/// The layout of a prize's cell in `showPrizes`.
+inline constexpr std::string_view kPrizeLayout = "resources/csb/PrizeNode.csb";
+
 /// Sets the prizes out in rows of `columns` from left to right and from the top, centred on `parent`'s origin, each in
 /// its frame with its count and its name.
 void showPrizes(Node& parent, std::span<const Prize> prizes, float spacing = 128, std::size_t columns = 6);

@@ -12,7 +12,7 @@ RewardAllItem::RewardAllItem(int page, const RewardPageRow& row, std::function<v
 }
 
 void RewardAllItem::onCreate() {
-    layout_ = addCentredLayout(*this, "resources/csb/RewardAllItemNode.csb");
+    layout_ = addCentredLayout(*this, kTabLayout);
     layout_->require<CheckBox>("CheckBox")->setTouchable(false);
     layout_->require<Sprite>("CheckBox/image")->setPicture(row_.image);
     layout_->require("CheckBox/interjection")->setVisible(false);

@@ -5,6 +5,9 @@
 
 namespace tarnvale {
 
+/// The layout of a tab.
+inline constexpr std::string_view kTabLayout = "resources/csb/RewardAllItemNode.csb";
+
 /// A tab of the reward centre: the page's icon, its badge, and the highlight while it is chosen.
 class RewardAllItem : public Widget {
 public:

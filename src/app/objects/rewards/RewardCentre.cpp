@@ -5,7 +5,10 @@
 #include "app/common/YanhuaLayer.h"
 #include "app/objects/rewards/Calendar.h"
 #include "app/objects/rewards/Offers.h"
+#include "app/objects/rewards/Prizes.h"
 #include "app/objects/rewards/RewardLists.h"
+
+#include <array>
 
 namespace tarnvale {
 namespace {
@@ -18,18 +21,33 @@ std::unique_ptr<RewardPage> makePage(RewardCentre& centre, int page) {
 struct PageModule {
     std::string_view className;
     std::unique_ptr<RewardPage> (*make)(RewardCentre&, int);
+    /// What the page builds: its own layout, and those of its rows and cells.
+    std::array<std::string_view, 3> layouts;
 };
 
 constexpr PageModule kPages[] = {
-    {"app.objects.LoginRewardNode", makePage<LoginRewardNode>},
-    {"app.objects.FirstPayNode", makePage<FirstPayNode>},
-    {"app.objects.BigLuckyNode", makePage<BigLuckyNode>},
-    {"app.objects.SmallLuckyNode", makePage<SmallLuckyNode>},
-    {"app.objects.DaySurpriseNode", makePage<DaySurpriseNode>},
-    {"app.objects.EverytimeNode", makePage<EverytimeNode>},
-    {"app.objects.LevelRewaredNode", makePage<LevelRewaredNode>},
-    {"app.objects.ChaptersRewardNode", makePage<ChaptersRewardNode>},
+    {"app.objects.LoginRewardNode",
+     makePage<LoginRewardNode>,
+     {"resources/csb/LoginRewardNode.csb", "resources/csb/LoginRewardItemLayer.csb"}},
+    {"app.objects.FirstPayNode", makePage<FirstPayNode>, {"resources/csb/FirstPayNode.csb", kPrizeLayout}},
+    {"app.objects.BigLuckyNode", makePage<BigLuckyNode>, {"resources/csb/BigLuckyNode.csb", kPrizeLayout}},
+    {"app.objects.SmallLuckyNode", makePage<SmallLuckyNode>, {"resources/csb/SmallLuckyNode.csb", kPrizeLayout}},
+    {"app.objects.DaySurpriseNode", makePage<DaySurpriseNode>, {"resources/csb/DaySurpriseNode.csb", kPrizeLayout}},
+    {"app.objects.EverytimeNode",
+     makePage<EverytimeNode>,
+     {"resources/csb/EverytimeNode.csb", "resources/csb/EverytimeItemNode.csb", kPrizeLayout}},
+    {"app.objects.LevelRewaredNode",
+     makePage<LevelRewaredNode>,
+     {"resources/csb/LevelRewaredNode.csb", "resources/csb/LevelRewaredItemNode.csb", kPrizeLayout}},
+    {"app.objects.ChaptersRewardNode",
+     makePage<ChaptersRewardNode>,
+     {"resources/csb/ChaptersRewardNode.csb", "resources/csb/ChaptersRewardItemNode.csb", kPrizeLayout}},
 };
+
+const PageModule* moduleOf(std::string_view className) {
+    const auto* module = std::ranges::find(kPages, className, &PageModule::className);
+    return module == std::end(kPages) ? nullptr : module;
+}
 
 } // namespace
 
@@ -39,8 +57,15 @@ void refreshHubBar(RewardCentre& centre) {
 }
 
 std::unique_ptr<RewardPage> createRewardPage(std::string_view className, RewardCentre& centre, int page) {
-    const auto* module = std::ranges::find(kPages, className, &PageModule::className);
-    return module == std::end(kPages) ? nullptr : module->make(centre, page);
+    const PageModule* module = moduleOf(className);
+    return module ? module->make(centre, page) : nullptr;
+}
+
+void prefetchRewardPage(std::string_view className) {
+    if (const PageModule* module = moduleOf(className))
+        for (const std::string_view layout : module->layouts)
+            if (!layout.empty())
+                Layout::prefetch(layout);
 }
 
 void showClaimState(Button& button, ClaimState state) {

@@ -34,6 +34,8 @@ protected:
 
 /// The pages, by the module names of the centre's table; null for a name that is no page.
 std::unique_ptr<RewardPage> createRewardPage(std::string_view className, RewardCentre& centre, int page);
+/// Starts decoding the pictures of the layouts that the page builds, for a centre that asks for all its pages' at once.
+void prefetchRewardPage(std::string_view className);
 
 /// How a reward stands, and how its button shows it.
 enum class ClaimState { Locked, Claimable, Claimed };
