@@ -1,6 +1,7 @@
 #include "Game.h"
 #include "config.h"
 #include "engine/MainLoop.h"
+#include "engine/system/LargePages.h"
 
 #include <SDL_filesystem.h>
 
@@ -19,7 +20,8 @@ std::filesystem::path userDataFolder() {
 
 } // namespace
 
-int main() {
+int main(int /*argc*/, char** argv) {
+    restartWithLargePages(argv);
     const log::Sink output([](log::Level level, const std::string& message) {
         if (level <= tarnvale::config::kOutputLevel)
             log::print(level, message);

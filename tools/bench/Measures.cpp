@@ -21,8 +21,9 @@ std::string readProc(const std::string& file) {
     return text.str();
 }
 
-double statusMiB(std::string_view key) {
-    std::istringstream status(readProc("/proc/self/status"));
+/// A figure in kB that a file of the kernel's gives on the line of `key`, in MiB.
+double statusMiB(std::string_view key, const std::string& file = "/proc/self/status") {
+    std::istringstream status(readProc(file));
     for (std::string line; std::getline(status, line);)
         if (line.starts_with(key))
             return std::stod(line.substr(key.size())) / 1024;
@@ -37,6 +38,10 @@ double residentMiB() {
 
 double peakResidentMiB() {
     return statusMiB("VmHWM:");
+}
+
+double hugePagesMiB(pid_t process) {
+    return statusMiB("AnonHugePages:", fmt::format("/proc/{}/smaps_rollup", process));
 }
 
 void resetPeak() {

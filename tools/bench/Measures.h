@@ -13,6 +13,8 @@ namespace bench {
 /// The resident memory of this process now, and the most it has held since the peak was last reset, in MiB.
 double residentMiB();
 double peakResidentMiB();
+/// How much of a process's memory is in transparent huge pages, in MiB.
+double hugePagesMiB(pid_t process);
 /// Starts the peak over from what is resident now.
 void resetPeak();
 

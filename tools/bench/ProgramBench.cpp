@@ -165,8 +165,13 @@ double median(std::vector<double> values) {
 void startUntilFirstFrame(benchmark::State& state) {
     const Display display;
     const engine::TemporaryFolder returning;
-    if (!startGame(display, returning.path()).awaitLine("the first frame is up"))
-        throw engine::Error("the game showed no frame");
+    {
+        Child first = startGame(display, returning.path());
+        if (!first.awaitLine("the first frame is up"))
+            throw engine::Error("the game showed no frame");
+        // Its memory comes in large pages (`restartWithLargePages`).
+        state.counters["huge_pages_MiB"] = bench::hugePagesMiB(first.pid());
+    }
     std::vector<double> firstStart, laterStart;
     for (auto _ : state) {
         for (int start = 0; start < kStarts; ++start) {
