@@ -17,8 +17,9 @@ namespace {
 constexpr int kMeasuringSize = 1000;
 constexpr char32_t kMissingCharacter = U'□';
 
-/// The most threads that rasterise characters ahead of their drawing.
-constexpr int kMaxDrawingThreads = 4;
+/// The most threads that rasterise characters ahead of their drawing. They take up to half of the processors: the
+/// rest are the game's and the renderer's.
+constexpr int kMaxDrawingThreads = 8;
 
 using Face = std::unique_ptr<TTF_Font, void (*)(TTF_Font*)>;
 
@@ -65,7 +66,7 @@ private:
 };
 
 int drawingThreads() {
-    return std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, kMaxDrawingThreads);
+    return std::clamp(int(std::thread::hardware_concurrency()) / 2, 1, kMaxDrawingThreads);
 }
 
 } // namespace
