@@ -5,6 +5,10 @@
 #include "engine/system/Utf8.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -12,6 +16,10 @@ namespace {
 // Text is measured once at this size and scaled, so that it takes the same room on every screen.
 constexpr int kMeasuringSize = 1000;
 constexpr char32_t kMissingCharacter = U'□';
+
+/// The most threads that rasterise characters ahead of their drawing. They take up to half of the processors: the
+/// rest are the game's and the renderer's.
+constexpr int kMaxDrawingThreads = 8;
 
 using Face = std::unique_ptr<TTF_Font, void (*)(TTF_Font*)>;
 
@@ -31,14 +39,47 @@ struct Library {
     ~Library() { TTF_Quit(); }
 };
 
+/// The bytes of a file, read from disk as they are first touched, for as long as it lives.
+class MappedFile {
+public:
+    explicit MappedFile(const std::filesystem::path& file) {
+        const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        if (descriptor >= 0 && fstat(descriptor, &status) == 0 && status.st_size > 0) {
+            size_ = std::size_t(status.st_size);
+            data_ = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, descriptor, 0);
+        }
+        if (descriptor >= 0)
+            close(descriptor);
+        if (data_ == MAP_FAILED || size_ == 0)
+            throw Error("{} cannot be read", file.string());
+    }
+    ~MappedFile() { munmap(data_, size_); }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    std::span<const std::byte> bytes() const { return {static_cast<const std::byte*>(data_), size_}; }
+
+private:
+    void* data_ = MAP_FAILED;
+    std::size_t size_ = 0;
+};
+
+int drawingThreads() {
+    return std::clamp(int(std::thread::hardware_concurrency()) / 2, 1, kMaxDrawingThreads);
+}
+
 } // namespace
 
 struct Font::Faces {
-    explicit Faces(const std::filesystem::path& file) : measuring(openFace(file)), drawing(openFace(file)) {}
+    explicit Faces(const std::filesystem::path& file)
+        : measuring(openFace(file)), bytes(file), drawing(bytes.bytes()), workers(bytes.bytes(), drawingThreads()) {}
 
     Library library;
     Face measuring;
-    Face drawing;
+    MappedFile bytes;
+    GlyphRasteriser drawing; ///< This thread's.
+    GlyphWorkers workers;    ///< Last, so that they stop before the bytes go.
 };
 
 Font::Font(const std::filesystem::path& file)
@@ -77,16 +118,15 @@ void Font::excuse(std::string_view text) {
 }
 
 std::optional<Font::Bitmap> Font::rasterise(char32_t character, int pixelSize, int outline) {
-    TTF_Font* face = faces_->drawing.get();
-    TTF_SetFontSize(face, pixelSize);
-    TTF_SetFontOutline(face, outline);
-    const char32_t shown = shownAs(character);
-    int left = 0, right = 0;
-    TTF_GlyphMetrics32(face, shown, &left, &right, nullptr, nullptr, nullptr);
-    if (right - left <= 2 * outline)
-        return std::nullopt;
-    return Bitmap{Image(TTF_RenderGlyph32_Blended(face, shown, {255, 255, 255, 255})),
-                  {float(std::min(left, 0) - outline), float(-outline)}};
+    return faces_->drawing.rasterise(character, pixelSize, outline);
+}
+
+std::shared_ptr<Font::Order> Font::order(char32_t character, int pixelSize, int outline) {
+    return faces_->workers.order(character, pixelSize, outline);
+}
+
+std::optional<Font::Bitmap> Font::take(Order& order) {
+    return faces_->workers.take(order, faces_->drawing);
 }
 
 char32_t Font::shownAs(char32_t character) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Image.h"
+#include "engine/render/GlyphWorkers.h"
 #include "engine/system/Service.h"
 
 #include <string>
@@ -12,11 +12,10 @@ namespace engine {
 /// The one typeface of every label, whatever font name a screen has in mind.
 class Font : public Service<Font> {
 public:
-    /// A character as white pixels.
-    struct Bitmap {
-        Image image;
-        Vec2 offset; ///< In pixels, from the pen at the top of the line to the image's top left corner.
-    };
+    /// A character as white pixels, in a tight box: from the pen at the top of the line, `offset` pixels to the
+    /// image's top left corner.
+    using Bitmap = GlyphBitmap;
+    using Order = GlyphWorkers::Order;
 
     /// Throws `Error` when the file is not a font.
     explicit Font(const std::filesystem::path& file);
@@ -33,6 +32,11 @@ public:
 
     /// With an `outline` (in pixels), the stroke around the character instead of its body. Nothing for a blank.
     std::optional<Bitmap> rasterise(char32_t character, int pixelSize, int outline);
+    /// Has a character rasterised on another thread, ahead of its drawing. `take` it on this thread.
+    std::shared_ptr<Order> order(char32_t character, int pixelSize, int outline);
+    /// The bitmap ordered, as `rasterise` gives it: at once when a worker has finished it, after a wait when one is
+    /// at it, or rasterised here when none has started on it. An order is taken once.
+    std::optional<Bitmap> take(Order& order);
 
 private:
     struct Faces;

@@ -11,6 +11,17 @@ namespace {
 // Inside an outline the font's strokes look thin, so they are thickened by this much.
 constexpr float kOutlinedWeight = 0.5f;
 
+/// Calls `pass(outline, inOutlineColor)` for each layer of a text, from the bottom up. All the outlines come first, or
+/// each would cut into the character before it.
+template <class Pass>
+void forEachPass(const TextStyle& style, Pass&& pass) {
+    if (style.outline > 0)
+        pass(style.outline, true);
+    if (style.outline > kOutlinedWeight)
+        pass(kOutlinedWeight, false);
+    pass(0.0f, false);
+}
+
 } // namespace
 
 Label::Label(std::string_view text, const TextStyle& style) : text_(text), style_(style) {
@@ -47,6 +58,17 @@ void Label::layOut() {
     shrink_ = style_.maxWidth > 0 && widest > style_.maxWidth ? style_.maxWidth / widest : 1;
     textSize_ = Size{widest, font.lineHeight(style_.fontSize) + lineAdvance() * float(lines_.size() - 1)} * shrink_;
     setNaturalSize({std::max(textSize_.width, style_.wrap * shrink_), textSize_.height});
+    prepareGlyphs();
+}
+
+void Label::prepareGlyphs() const {
+    if (!GlyphAtlas::running())
+        return;
+    GlyphAtlas& atlas = GlyphAtlas::current();
+    forEachPass(style_, [&](float outline, bool) {
+        for (const Line& line : lines_)
+            atlas.prepare(line.characters, style_.fontSize, outline);
+    });
 }
 
 float Label::lineAdvance() const {
@@ -55,12 +77,10 @@ float Label::lineAdvance() const {
 
 void Label::draw(Renderer& renderer, const Placement& placement) const {
     const Transform fromTopLeft = placement.transform * Transform::of({0, contentSize().height}, 0, {shrink_, shrink_});
-    // All the outlines come first, or each would cut into the character before it.
-    if (style_.outline > 0)
-        drawGlyphs(renderer, fromTopLeft, style_.outline, style_.outlineColor * placement.tint);
-    if (style_.outline > kOutlinedWeight)
-        drawGlyphs(renderer, fromTopLeft, kOutlinedWeight, style_.color * placement.tint);
-    drawGlyphs(renderer, fromTopLeft, 0, style_.color * placement.tint);
+    forEachPass(style_, [&](float outline, bool inOutlineColor) {
+        drawGlyphs(renderer, fromTopLeft, outline,
+                   (inOutlineColor ? style_.outlineColor : style_.color) * placement.tint);
+    });
 }
 
 void Label::drawGlyphs(Renderer& renderer, const Transform& transform, float outline, Color color) const {

@@ -45,6 +45,8 @@ private:
     };
 
     void layOut();
+    /// Has the atlas rasterise, on other threads, what drawing will want of the text as it is now.
+    void prepareGlyphs() const;
     float lineAdvance() const;
     void drawGlyphs(Renderer& renderer, const Transform& transform, float outline, Color color) const;
 
