@@ -1,9 +1,13 @@
 // The real program in a window of a virtual display: how soon its first frame is up, and how much of the processors it
-// takes while nobody uses it, shown and then hidden as a minimised window is.
+// takes while nobody uses it, in front, behind another window and hidden as a minimised window is, beside what one
+// picture drawn at every frame takes the same renderer.
+#include "Floor.h"
 #include "Measures.h"
 #include "engine/system/Error.h"
 #include "engine/system/Files.h"
 #include "engine/system/TemporaryFolder.h"
+#include "playtest/Commands.h"
+#include "playtest/Session.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -14,6 +18,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -22,6 +27,8 @@ using namespace std::chrono_literals;
 
 constexpr auto kPatience = 30s;
 constexpr auto kSettling = 2s;
+/// The loading screen's least time, before the hub.
+constexpr auto kLoading = 2s;
 constexpr auto kSampled = 4s;
 constexpr int kStarts = 5;
 
@@ -191,33 +198,64 @@ void startUntilFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(startUntilFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// A save past the opening, with its player on the hub.
+void makeReturningPlayer(const std::filesystem::path& home) {
+    std::ostringstream output;
+    playtest::Session session({.saveFolder = home / "tarnvale", .simulation = engine::Simulation{}}, output);
+    std::istringstream script("player 阿斗\nwait 1");
+    if (!playtest::runScript(session, script, "bench", output))
+        throw engine::Error("no player could be made: {}", output.str());
+}
+
 void idleAndMinimised(benchmark::State& state) {
     const Display display;
     for (auto _ : state) {
-        const engine::TemporaryFolder home;
-        Child game = startGame(display, home.path());
-        if (!game.awaitLine("the first frame is up"))
-            throw engine::Error("the game showed no frame");
-        std::this_thread::sleep_for(kSettling);
-        measureCores(game, state, "idle");
+        {
+            const engine::TemporaryFolder home;
+            Child game = startGame(display, home.path());
+            if (!game.awaitLine("the first frame is up"))
+                throw engine::Error("the game showed no frame");
+            std::this_thread::sleep_for(kSettling);
+            measureCores(game, state, "idle");
 
-        // Without a window manager, giving the keyboard to the screen itself is what turning to another window
-        // comes to.
-        Child away({"xdotool", "search", "--maxdepth", "0", "--name", "", "windowfocus", "--sync"},
-                   {"DISPLAY=" + display.name()});
-        if (away.wait() != 0)
-            throw engine::Error("the window could not be left");
-        std::this_thread::sleep_for(kSettling);
-        measureCores(game, state, "background");
+            // Without a window manager, giving the keyboard to the screen itself is what turning to another window
+            // comes to.
+            Child away({"xdotool", "search", "--maxdepth", "0", "--name", "", "windowfocus", "--sync"},
+                       {"DISPLAY=" + display.name()});
+            if (away.wait() != 0)
+                throw engine::Error("the window could not be left");
+            std::this_thread::sleep_for(kSettling);
+            measureCores(game, state, "background");
 
-        // Without a window manager, hiding the window is what minimising it comes to.
-        Child hide({"xdotool", "search", "--sync", "--onlyvisible", "--pid", std::to_string(game.pid()), "--name",
-                    "Tarnvale", "windowunmap"},
-                   {"DISPLAY=" + display.name()});
-        if (hide.wait() != 0)
-            throw engine::Error("the window could not be hidden");
-        std::this_thread::sleep_for(kSettling);
-        measureCores(game, state, "minimised");
+            // Without a window manager, hiding the window is what minimising it comes to.
+            Child hide({"xdotool", "search", "--sync", "--onlyvisible", "--pid", std::to_string(game.pid()), "--name",
+                        "Tarnvale", "windowunmap"},
+                       {"DISPLAY=" + display.name()});
+            if (hide.wait() != 0)
+                throw engine::Error("the window could not be hidden");
+            std::this_thread::sleep_for(kSettling);
+            measureCores(game, state, "minimised");
+        }
+        {
+            // A returning player's hub, with its weather, is what a window left open shows most often.
+            const engine::TemporaryFolder home;
+            makeReturningPlayer(home.path());
+            Child game = startGame(display, home.path());
+            if (!game.awaitLine("the first frame is up"))
+                throw engine::Error("the game showed no frame");
+            std::this_thread::sleep_for(kLoading + kSettling);
+            measureCores(game, state, "hub_idle");
+        }
+        {
+            // What the renderer takes at the least for a window that changes every frame, against which the game's
+            // figures in front are read.
+            Child picture({(engine::programFolder() / "bench").string(), bench::kDrawAPictureEveryFrame},
+                          {"DISPLAY=" + display.name()});
+            if (!picture.awaitLine("drawing"))
+                throw engine::Error("the picture was not drawn");
+            std::this_thread::sleep_for(kSettling);
+            measureCores(picture, state, "one_picture");
+        }
     }
 }
 BENCHMARK(idleAndMinimised)->Iterations(1)->Unit(benchmark::kMillisecond);

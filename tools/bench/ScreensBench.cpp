@@ -194,6 +194,16 @@ void hubAndBattleRoundTrips(benchmark::State& state) {
         state.counters["timers_last"] = double(last.timers);
         state.counters["resident_first_MiB"] = first.resident;
         state.counters["resident_last_MiB"] = last.resident;
+        // Resident memory swings by some 30 MiB between a hub and the next, with what the allocator keeps. What is
+        // retained shows in its lows: the least of each twenty trips after the first ten, which meet every level once.
+        const auto least = [&](std::size_t from, std::size_t to) {
+            double lowest = counts[from].resident;
+            for (std::size_t trip = from; trip < to; ++trip)
+                lowest = std::min(lowest, counts[trip].resident);
+            return lowest;
+        };
+        state.counters["resident_least_trips_11_30_MiB"] = least(10, 30);
+        state.counters["resident_least_trips_31_50_MiB"] = least(30, counts.size());
     }
 }
 BENCHMARK(hubAndBattleRoundTrips)->Iterations(1)->Unit(benchmark::kMillisecond);
