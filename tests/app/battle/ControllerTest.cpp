@@ -119,9 +119,12 @@ TEST_F(Controller, AFallenHeroIsOfferedOneRevivalAndTheNextFallIsADefeat) {
     EXPECT_FALSE(asked(kLoseLayerA.path));
     EXPECT_EQ(controller.getHero().getHp(), 0);
 
-    play("expect ResurgenceLayer\nwait 0.6\ntap button_2\nwait 0.5\nexpect-no ResurgenceLayer");
+    play("expect ResurgenceLayer\nexpect-music\nwait 0.6\ntap button_2\nwait 0.5\nexpect-no ResurgenceLayer");
     EXPECT_GT(controller.getHero().getHp(), 0);
     EXPECT_EQ(field->combatUiLayer()->scale().x, 1) << "the controls come back with the hero";
+    const std::string& tune = Audio::current().music();
+    EXPECT_TRUE(tune == KMUNSIC::COMBATBG1 || tune == KMUNSIC::COMBATBG2 || tune == KMUNSIC::COMBATBG3)
+        << "and so does a battle tune, not " << tune;
     EXPECT_TRUE(session.runUntil([&] { return asked(kLoseLayerA.path); }, 120s));
     play("expect LoseLayerA");
     EXPECT_EQ(controller.reviveOffers(), -1);

@@ -16,6 +16,8 @@ constexpr int kPages = 2;
 } // namespace
 
 void GameEndLayer::onCreate() {
+    // The diary's homesick tune, slow enough to read the last pages by.
+    playMusic(KMUNSIC::RIJI2);
     loadLayout("resources/csb/GameEndScene.csb");
     clip();
     addText();
