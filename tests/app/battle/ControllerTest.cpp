@@ -88,10 +88,12 @@ TEST_F(Controller, AWinZoomsTheControlsAwayAndOpensTheChestsWithoutTheStrike) {
     EXPECT_EQ(field->combatUiLayer()->scale().x, 3);
 }
 
-TEST_F(Controller, WinningTheLastLevelRecordsItAppliesTheLevelUpAndRollsTheCredits) {
+TEST_F(Controller, WinningTheLastLevelRecordsItAppliesTheLevelUpAndRollsTheCreditsButPaysNothingUnseen) {
     CombatLayer& controller = open(81);
     player().setExp(player().getMaxExp() + 1);
     const int level = player().getLevel();
+    const Amount gem = db().getGemData("BS02004")->getNum();
+    const Amount coins = player().getCoins(), silver = player().getSilver(), vitality = player().getVitality();
     controller.observerCombat(CombatEvent(Type::CombatSucceed));
     EXPECT_TRUE(asked(kGameEndLayer.path));
     EXPECT_FALSE(asked(kLotteryLayer.path));
@@ -100,6 +102,10 @@ TEST_F(Controller, WinningTheLastLevelRecordsItAppliesTheLevelUpAndRollsTheCredi
     EXPECT_EQ(player().getLevel(), level + 1);
     EXPECT_EQ(DCupTaskManager::getInstance().count(TaskPeriod::Ever, TaskEvent::LevelFirstCleared), 1);
     EXPECT_EQ(prefs().getInteger(kBattleResultKey), int(BattleResult::Victory));
+    EXPECT_EQ(player().getCoins(), coins);
+    EXPECT_EQ(player().getSilver(), silver);
+    EXPECT_EQ(player().getVitality(), vitality);
+    play("check gem.BS02004 " + std::to_string(gem));
     play("wait 5\ntap 667 375\nwait 25\ntap 667 375\nwait 25\nexpect \"点击任意处回营\"\ntap 667 375\n"
          "until GameMainScene 10");
 }
