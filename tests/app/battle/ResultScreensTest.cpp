@@ -122,6 +122,8 @@ TEST_F(ResultScreens, TheDuelsGemsAreGivenOnceOnTheWayOut) {
     const Amount gems = gemsHeld();
     play("set vitality 0\nopen LoseLayer 25 800\nwait 0.6\nexpect silver_text \"800\"\ntap lose_next_button\n"
          "expect \"体力不足！\"");
+    EXPECT_FLOAT_EQ(playtest::findTarget("\"体力不足！\"")->boundsOnScreen().right(), screenCentre().x + 100)
+        << "the refusal ends a little right of the middle";
     EXPECT_EQ(gemsHeld(), gems);
     const auto screen = screenOf<LoseLayer>();
     Amount rolled = 0;

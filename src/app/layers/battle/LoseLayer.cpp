@@ -45,8 +45,10 @@ void LoseLayer::getAward() {
 }
 
 void LoseLayer::retry() {
+    // The refusal ends a little right of the middle, off the coins' caption beneath.
+    constexpr float kRefusalRightOfCentre = 100;
     if (!chargeVitality(storyVitality()))
-        return vitalityShort();
+        return vitalityShort(kRefusalRightOfCentre);
     goToDuel();
     getAward();
 }
