@@ -32,6 +32,12 @@ SlotRules troopSlotRules() {
             },
         .enter = [](std::string_view id) { player().setCorpsId(id); },
         .leave = [](std::string_view id) { player().removeCorpsId(id); },
+        .saved = [] { return player().getCorpsList(); },
+        .reread =
+            [] {
+                HeroManager::getHeroCorpsData();
+                HeroManager::getHeroCorpsListData();
+            },
         .grid = [] { return player().getCorpsGrid(); },
         .openOne = [] { player().openCorpsButton(); },
         .price = [] { return DPriceData::soldierAddSlot(); },
@@ -78,6 +84,13 @@ void CorpsLayerA::onCreate() {
     const auto track = panel->require("corps_barbg");
     listScrollEvent(*list_, *track, *track->require("corps_bar"));
     after(0.1s, [this] { refresh(); });
+}
+
+void CorpsLayerA::reload() {
+    rack_->resync();
+    initializeCorpsList();
+    if (info_)
+        info_->redraw();
 }
 
 void CorpsLayerA::refresh() {

@@ -28,6 +28,7 @@ public:
 
 protected:
     void onCreate() override;
+    void reload() override;
 
 private:
     void initializeCorpsList();
