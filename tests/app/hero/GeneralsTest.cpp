@@ -1,5 +1,6 @@
 #include "app/common/AppState.h"
 #include "app/common/TitleBgLayer.h"
+#include "engine/scene/ProgressBar.h"
 #include "native/battle/BattleNode.h"
 #include "support/game/GameTest.h"
 
@@ -108,6 +109,16 @@ TEST_F(Generals, TheQueuesAreWhatTheNextBattleBrings) {
     EXPECT_EQ(loadout.generals.at(2).id, "GW026");
     EXPECT_EQ(general("GW055").getLevel(), 3);
     EXPECT_EQ(loadout.generals.at(1).stats, general("GW055").stats());
+}
+
+TEST_F(Generals, BackFromTheGardenTheRationsAreAsTheSaveHolds) {
+    const auto rations = [] { return dynamic_cast<ProgressBar&>(*playtest::findTarget("hpBar")).percent(); };
+    play("set provender 0\nopen GreatSoldierLayer\nexpect greatS_figure");
+    EXPECT_EQ(rations(), 0);
+    play("tap crop\nexpect PlantsGardenLayer");
+    play(fmt::format("set provender {}", player().getProvenderExpend().getUpper()));
+    play("tap backButton\nexpect-no PlantsGardenLayer");
+    EXPECT_EQ(rations(), 100);
 }
 
 TEST_F(Generals, EveryGeneralHasAStrikeToTellOf) {
