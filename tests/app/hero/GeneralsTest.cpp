@@ -39,13 +39,27 @@ TEST_F(Generals, ALevelCostsByStarAndLevelUntilTheTop) {
         const char* cost;
     } cases[] = {
         {"GW036", 1, "600"},    {"GW036", 10, "3300"},  {"GW036", 11, "4800"},
-        {"GW037", 21, "13200"}, {"GW026", 39, "36000"}, {"GW026", 40, "0"},
+        {"GW037", 21, "13200"}, {"GW026", 39, "36000"},
     };
     for (const auto& [id, level, cost] : cases) {
         SCOPED_TRACE(id);
         openWith(id, level);
-        play(fmt::format("expect GreatSoldierUpgrade#1/expendNum {}", cost));
+        play(fmt::format("expect GreatSoldierUpgrade#1/expendNum {}\nexpect-no GreatSoldierUpgrade#1/levelTop", cost));
     }
+}
+
+TEST_F(Generals, AtTheTopsTheCardSaysSoInPlaceOfThePricesAndItsButtonsAreSpent) {
+    openWith("GW026", 40, 10, 999);
+    play("expect GreatSoldierUpgrade#1/levelTop 满级\nexpect-no GreatSoldierUpgrade#1/expendNum");
+    play("expect GreatSoldierUpgrade#1/stepTop 满阶\nexpect-no GreatSoldierUpgrade#1/patchNum");
+    for (const char* name : {"upgrade", "autoUpgrade", "jinjie"})
+        EXPECT_FALSE(
+            dynamic_cast<Button&>(*playtest::findTarget(fmt::format("GreatSoldierUpgrade#1/{}", name))).isBright())
+            << name;
+    openWith("GW026", 1, 9, 40);
+    play("expect GreatSoldierUpgrade#1/patchNum (40/35)\ntap GreatSoldierUpgrade#1/jinjie");
+    play("expect GreatSoldierUpgrade#1/stepTop 满阶\nexpect-no GreatSoldierUpgrade#1/patchNum\nexpect "
+         "GreatSoldierUpgrade#1/levelCost");
 }
 
 TEST_F(Generals, StepsFollowOneAnotherOnOneCard) {
@@ -92,7 +106,7 @@ TEST_F(Generals, TheOneTapUpgradeIgnoresTheHerosLevelAndIsDoneOnce) {
     play("set level 5");
     openWith("GW031", 5);
     play("tap GreatSoldierUpgrade/autoUpgrade\nexpect GreatSoldierUpgrade/LevNum 40\nexpect "
-         "GreatSoldierUpgrade/expendNum 0");
+         "GreatSoldierUpgrade/levelTop 满级");
     general("GW031").setLevel(5);
     play("tap GreatSoldierUpgrade/autoUpgrade\ntap GreatSoldierUpgrade/upgrade");
     EXPECT_EQ(general("GW031").getLevel(), 5);

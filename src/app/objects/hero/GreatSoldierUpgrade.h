@@ -27,6 +27,8 @@ private:
     void stepUp();
     void raiseToTop();
     void greyLevelControls();
+    void greyStepControl();
+    static void spent(Button& button);
     /// The card's own word, which fades on it.
     void toast(std::string_view text);
     void burst();
