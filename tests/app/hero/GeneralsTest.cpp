@@ -71,6 +71,8 @@ TEST_F(Generals, StepsFollowOneAnotherOnOneCard) {
     EXPECT_EQ(general("GW026").getNum(), 6);
     play("tap GreatSoldierUpgrade/jinjie\nexpect \"名将卡牌不足\"");
     EXPECT_EQ(general("GW026").getStep(), 5);
+    // A second refusal takes the place of the first, rather than lying over it.
+    play("wait 0.5\ntap GreatSoldierUpgrade/jinjie\nexpect \"名将卡牌不足\"\nexpect-no \"名将卡牌不足\"#2");
 }
 
 TEST_F(Generals, APurchaseShortOfSilverTakesTheWayOfTheSwitchAndBuysNobody) {

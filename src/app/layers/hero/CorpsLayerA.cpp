@@ -150,11 +150,15 @@ void CorpsLayerA::createFirstAnimation(const SoldierData& troop) {
         createCorpsAnimation(troop);
 }
 
+// A newer word takes the place of one still rising.
 void CorpsLayerA::showText(std::string_view text) {
+    if (toast_)
+        toast_->removeFromParent();
     const auto toast = spinePlace_->addChild(
         create<Label>(text, TextStyle{.fontSize = 25, .color = kBlack, .outline = 3, .outlineColor = kPaper}), kToastZ);
     toast->setPosition({0, kToastHeight});
     toast->run(act::sequence({act::moveBy(0.5s, {0, 100}, Ease::SineOut), act::fadeOut(0.5s), act::removeSelf()}));
+    toast_ = toast;
 }
 
 } // namespace tarnvale

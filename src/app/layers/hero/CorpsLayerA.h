@@ -34,6 +34,7 @@ private:
     void initializeCorpsList();
 
     Handle<Node> spinePlace_;
+    Handle<Label> toast_;
     Handle<CorpsObjectInfo> info_;
     Vec2 infoPosition_;
     std::optional<Vec2> listPosition_;

@@ -142,8 +142,11 @@ void GreatSoldierUpgrade::burst() {
 void GreatSoldierUpgrade::toast(std::string_view text) {
     if (text.empty())
         return;
+    if (toast_)
+        toast_->removeFromParent();
     const auto label =
         layout_->add<Label>(text, TextStyle{.fontSize = 36, .color = kToastBlue, .outline = 3, .outlineColor = kPaper});
+    toast_ = label;
     label->setPosition(layout_->contentSize().centre());
     label->setZ(100);
     label->run(act::sequence({act::delay(1s), act::fadeOut(1.5s), act::removeSelf()}));
