@@ -137,6 +137,12 @@ TEST_F(Generals, BackFromTheGardenTheRationsAreAsTheSaveHolds) {
     EXPECT_EQ(rations(), 100);
 }
 
+TEST_F(Generals, AnEmptyQueueSaysSoOnItsDais) {
+    play("set level 1\nopen GreatSoldierLayer\nexpect noGeneralText\nexpect-no greatS_skillIcon_1");
+    openWith("GW026");
+    play("expect-no noGeneralText\nexpect greatS_skillIcon_1");
+}
+
 TEST_F(Generals, EveryGeneralHasAStrikeToTellOf) {
     for (GreatSoldierData* one : db().getGreatSoldierList()) {
         SCOPED_TRACE(one->getId());

@@ -159,6 +159,7 @@ void GreatSoldierLayer::showGeneral(const std::string& id) {
     if (skillText_)
         skillText_->setVisible(!id.empty());
     bg_->require("greatS_skillIcon_1")->setVisible(!id.empty());
+    bg_->require("noGeneralText")->setVisible(id.empty());
     if (id.empty())
         return;
     if (auto figure = spineCreateFunc(id)) {
