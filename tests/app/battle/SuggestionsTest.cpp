@@ -22,6 +22,22 @@ protected:
     }
 };
 
+TEST_F(Suggestions, ARaiseNamesItsLevelAsItsOwnScreenDoes) {
+    db().getEquip("ZB001").setLevel(3);
+    db().getGreatSoldier("GW026")->setLevel(7);
+    const struct {
+        Suggestion suggestion;
+        std::string name;
+    } cases[] = {
+        {{SuggestionKind::UpgradeSkill, &db().getSkill("S001")}, "烈焰斩 lv.1"},
+        {{SuggestionKind::UpgradeEquip, &db().getEquip("ZB001")}, "青锋剑Lv3"},
+        {{SuggestionKind::UpgradeGreat, db().getGreatSoldier("GW026")},
+         fmt::format("{} lv.7", db().getGreatSoldier("GW026")->getName())},
+    };
+    for (const auto& [suggestion, name] : cases)
+        EXPECT_EQ(suggestionName(suggestion), name);
+}
+
 TEST_F(Suggestions, TheGeneralOfferedFollowsWhatThePlayerOwns) {
     for (GreatSoldierData* general : db().getGreatSoldierList())
         general->setOpen(GeneralState::Locked);

@@ -226,13 +226,13 @@ std::string suggestionName(const Suggestion& suggestion) {
             if constexpr (std::is_same_v<T, GreatSoldierData>)
                 return suggestion.kind == SuggestionKind::BuyGeneral
                            ? record->getName()
-                           : fmt::format("{} Lv.{}", record->getName(), record->getLevel());
+                           : fmt::format("{} lv.{}", record->getName(), record->getLevel());
             else if constexpr (std::is_same_v<T, EquipData>)
                 return suggestion.kind == SuggestionKind::BuyEquip
                            ? record->getName()
-                           : fmt::format("{} Lv.{}", record->getName(), record->getLevel());
+                           : fmt::format("{}Lv{}", record->getName(), record->getLevel());
             else if constexpr (std::is_same_v<T, SkillData>)
-                return fmt::format("{} Lv.{}", record->getSkillName(), record->getSkillLevel());
+                return fmt::format("{} lv.{}", record->getSkillName(), record->getSkillLevel());
             else
                 return fmt::format("{} +{}", record->getName(), record->getStrengthenNum());
         },
