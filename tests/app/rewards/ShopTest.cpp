@@ -43,6 +43,22 @@ TEST_F(Shop, EachTabShowsItsGoodsInTheOrderOfTheTable) {
     EXPECT_FALSE(shown("storebg/gold/icon"));
 }
 
+TEST_F(Shop, ALongDescriptionIsWrittenSmaller) {
+    // Over 32 bytes of UTF-8 a card's description takes size 18; shorter ones keep the card's own size.
+    play("open StoreLayer");
+    const auto info = [](int card) {
+        return dynamic_cast<const Label*>(playtest::findTarget(fmt::format("StoreObject#{}/info", card)));
+    };
+    ASSERT_NE(info(4), nullptr);
+    EXPECT_LE(info(4)->text().size(), 32U);
+    EXPECT_GT(info(4)->style().fontSize, 18);
+    for (const int card : {1, 2, 3}) {
+        ASSERT_NE(info(card), nullptr);
+        ASSERT_GT(info(card)->text().size(), 32U);
+        EXPECT_EQ(info(card)->style().fontSize, 18) << info(card)->text();
+    }
+}
+
 TEST_F(Shop, AFrameHoldsOneShop) {
     play("open StoreLayer");
     TitleBgLayer& frame = *runningScene().require<TitleBgLayer>("TitleBgLayer");

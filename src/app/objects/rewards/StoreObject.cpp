@@ -15,7 +15,7 @@ namespace {
 
 /// Longer descriptions take a smaller size, counted in bytes of UTF-8.
 constexpr std::size_t kLongInfo = 32;
-constexpr float kLongInfoSize = 20;
+constexpr float kLongInfoSize = 18;
 constexpr Seconds kToastFade = 2s;
 
 /// The lucky bags' pictures move; each loops over this many frames.
