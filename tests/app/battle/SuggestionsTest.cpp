@@ -1,4 +1,5 @@
 #include "app/layers/battle/Suggestions.h"
+#include "app/common/EquipPrices.h"
 #include "support/game/GameTest.h"
 
 namespace tarnvale {
@@ -74,6 +75,34 @@ TEST_F(Suggestions, TheSlotsTakeTheFirstThreeKindsThatHaveACandidate) {
     for (EquipData* piece : db().getEquipList())
         piece->setLevel(40);
     EXPECT_TRUE(kinds().empty());
+}
+
+TEST_F(Suggestions, APieceCostsWhatTheEquipmentRowsAskAndThatIsWhatIsCharged) {
+    // Below the player's level strengthening costs coins, from it silver.
+    EquipData& piece = db().getEquip("ZB001");
+    piece.setOpen(true);
+    const struct {
+        int playerLevel, pieceLevel;
+        Currency currency;
+    } cases[] = {{5, 3, Currency::Coins}, {5, 5, Currency::Silver}, {5, 9, Currency::Silver}, {1, 1, Currency::Silver}};
+    for (const auto& test : cases) {
+        play("set level " + std::to_string(test.playerLevel));
+        piece.setLevel(test.pieceLevel);
+        const Suggestion raise{SuggestionKind::UpgradeEquip, &piece};
+        const Price shown = getTypeMoney(raise);
+        EXPECT_EQ(shown, equipStrengthenPrice(piece, test.playerLevel)) << test.pieceLevel;
+        EXPECT_EQ(shown.currencyType, test.currency) << test.pieceLevel;
+
+        player().setCoins(100000);
+        player().setSilver(1000);
+        ASSERT_TRUE(buySuggestion(raise));
+        EXPECT_EQ(piece.getLevel(), test.pieceLevel + 1);
+        EXPECT_EQ(player().balance(shown.currencyType),
+                  (shown.currencyType == Currency::Coins ? 100000 : 1000) - shown.amount);
+    }
+    // A top piece is bought at the rows' price too.
+    EquipData& top = db().getEquip("ZB006");
+    EXPECT_EQ(getTypeMoney({SuggestionKind::BuyEquip, &top}), equipBuyPrice(top));
 }
 
 TEST_F(Suggestions, AGeneralInAQueueIsRaisedBeforeTheOthers) {

@@ -1,5 +1,5 @@
 #include "app/common/AppState.h"
-#include "app/objects/gear/EquipPrices.h"
+#include "app/common/EquipPrices.h"
 #include "app/objects/gear/EquipitemLayer.h"
 #include "engine/animation/Particles.h"
 #include "native/battle/BattleNode.h"

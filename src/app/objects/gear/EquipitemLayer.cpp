@@ -2,9 +2,9 @@
 
 #include "app/common/AppState.h"
 #include "app/common/Currencies.h"
+#include "app/common/EquipPrices.h"
 #include "app/common/NewbieGuideDetection.h"
 #include "app/common/Shortage.h"
-#include "app/objects/gear/EquipPrices.h"
 #include "app/objects/gear/GearPictures.h"
 #include "engine/animation/Particles.h"
 
