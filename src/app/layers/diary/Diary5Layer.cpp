@@ -113,7 +113,7 @@ void Diary5Layer::chooseDifficulty(int difficulty, bool selected) {
         return;
     }
     if (difficulty > 1 && !(levelsSetting_ && levelsSetting_->isComplete(difficulty - 1))) {
-        showText(difficulty == 2 ? "请先通关普通难度" : "请先通关中等难度");
+        showText(fmt::format("请先通关{}难度", difficultyName(difficulty - 1)));
         difficulties_[std::size_t(difficulty - 1)]->setSelected(false);
         return;
     }
