@@ -140,8 +140,9 @@ TEST_F(DiaryRules, WithEveryPieceAndFiveStarGeneralOwnedNothingIsOffered) {
             general->setOpen(GeneralState::Owned);
     const auto page = openPage<Diary5Layer>("GKA001", tables().level(1), 1);
     EXPECT_FALSE(page->offers[0].equip || page->offers[0].general);
-    EXPECT_FALSE(shown("key1"));
-    EXPECT_FALSE(shown("key2"));
+    // Not even their empty frames.
+    for (const char* widget : {"key1", "key2", "frame1", "frame2"})
+        EXPECT_FALSE(shown(widget)) << widget;
 }
 
 TEST_F(DiaryRules, AClearedLevelPreviewsOnlyItsDrops) {

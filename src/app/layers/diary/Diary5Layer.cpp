@@ -163,7 +163,7 @@ void Diary5Layer::fillOffers(Node& page) {
 
 void Diary5Layer::setXX(Node& page, int slot) {
     const Offer& offer = offers[std::size_t(slot - 1)];
-    for (const char* widget : {"rewardView", "name", "info", "goldnum", "gold", "key"})
+    for (const char* widget : {"frame", "rewardView", "name", "info", "goldnum", "gold", "key"})
         page.require(fmt::format("{}{}", widget, slot))->setVisible(true);
     const auto icon = page.require<Sprite>(fmt::format("rewardView{}", slot));
     const auto name = page.require<Label>(fmt::format("name{}", slot));
