@@ -9,7 +9,8 @@ namespace {
 constexpr float kHeroScale = 1.5f;
 constexpr Size kCell{105, 105};
 constexpr float kIconScale = 0.75f;
-constexpr TextStyle kCountStyle{.fontSize = 25, .color = kBlack};
+/// Black, with a pale edge that lifts it off the gem's picture and the frame.
+constexpr TextStyle kCountStyle{.fontSize = 25, .color = kBlack, .outline = 4, .outlineColor = kPaper};
 
 using Cell = std::pair<std::string, std::optional<Amount>>;
 
