@@ -29,6 +29,14 @@ void LoseLayerA::refreshData() {
     slots_ = tarnvale::refreshData();
     for (int slot = 0; slot < kSuggestionSlots; ++slot)
         show(slot);
+    // With everything at its cap there is nothing to suggest: the hero sits in the empty row instead.
+    const auto maxed = panel_->require("maxed");
+    maxed->setVisible(std::ranges::none_of(slots_, [](const auto& slot) { return slot.has_value(); }));
+    if (maxed->isVisible() && !maxedHero_) {
+        constexpr float kSmallHero = 0.8f;
+        maxedHero_ = placeHero(*maxed->require("hero"), "shibai", 1, {});
+        maxedHero_->setScale(kSmallHero);
+    }
 }
 
 void LoseLayerA::show(int slot) {

@@ -2,6 +2,7 @@
 
 #include "app/layers/battle/DefeatScreen.h"
 #include "app/layers/battle/Suggestions.h"
+#include "engine/animation/Skeleton.h"
 #include "native/battle/DCombatManagerNode.h"
 
 namespace tarnvale {
@@ -24,6 +25,8 @@ private:
     Handle<DCombatManagerNode> object_;
     std::array<std::optional<Suggestion>, kSuggestionSlots> slots_;
     std::array<Handle<Node>, kSuggestionSlots> icons_;
+    /// Shown in place of the suggestions when there are none.
+    Handle<Skeleton> maxedHero_;
 };
 
 } // namespace tarnvale
