@@ -26,6 +26,15 @@ std::vector<Cell> rewardCells(const std::map<std::string, Amount>& gems, const s
     return cells;
 }
 
+/// What an empty tray says, across its whole width.
+std::unique_ptr<Node> nothingWon(Size tray) {
+    constexpr TextStyle kNoteStyle{.fontSize = 24, .color = Color::hex(0x60432c)};
+    auto note = create<Node>();
+    note->setContentSize(tray);
+    note->add<Label>("这一仗没有缴获物品", kNoteStyle)->setPosition(tray.centre());
+    return note;
+}
+
 } // namespace
 
 Handle<Skeleton> placeHero(Node& placeholder, std::string_view animation, int passes, Vec2 offset) {
@@ -80,8 +89,11 @@ void prefetchRewards(const std::map<std::string, Amount>& gems, const std::vecto
 void fillRewards(ListView& list, const std::map<std::string, Amount>& gems, const std::vector<std::string>& equipment) {
     list.clear();
     prefetchRewards(gems, equipment);
-    for (const auto& [picture, count] : rewardCells(gems, equipment))
+    const std::vector<Cell> cells = rewardCells(gems, equipment);
+    for (const auto& [picture, count] : cells)
         list.append(rewardCell(picture, count));
+    if (cells.empty())
+        list.append(nothingWon(list.contentSize()));
 }
 
 } // namespace tarnvale
