@@ -108,8 +108,8 @@ void Toast::standApart() {
     for (const float direction : {-1.f, 1.f})
         for (int lines = 1;; ++lines) {
             setPosition(placed + Vec2{0, direction * line * float(lines)});
-            const Rect bounds = boundsOnScreen();
-            if (bounds.y < screen.y || bounds.top() > screen.top())
+            const Rect first = boundsOnScreen(), last = boundsOnScreenAfter(remaining());
+            if (std::min(first.y, last.y) < screen.y || std::max(first.top(), last.top()) > screen.top())
                 break;
             if (!meetsAnother(others))
                 return;
