@@ -18,6 +18,7 @@ private:
     void grown() override;
     void refreshData();
     void show(int slot);
+    void centreSuggestions();
     void buttonCall(int slot);
     void showBuyInfo(Price price);
     void retry();
@@ -25,6 +26,8 @@ private:
     Handle<DCombatManagerNode> object_;
     std::array<std::optional<Suggestion>, kSuggestionSlots> slots_;
     std::array<Handle<Node>, kSuggestionSlots> icons_;
+    /// Where the layout puts the three suggestions.
+    std::optional<std::array<float, kSuggestionSlots>> layoutX_;
     /// Shown in place of the suggestions when there are none.
     Handle<Skeleton> maxedHero_;
 };
