@@ -40,6 +40,13 @@ void Toast::setPath(const ToastPath& path) {
     path_.fadeTime = std::min(path_.fadeTime, path_.life);
 }
 
+void Toast::anchorWords(Vec2 anchor) {
+    const Rect words = label_->boundsInParent();
+    const Vec2 point{words.x + anchor.x * words.width, words.y + anchor.y * words.height};
+    const Size size = contentSize();
+    setAnchor({point.x / size.width, point.y / size.height});
+}
+
 void Toast::fitPlate() {
     const Size words = label_->contentSize();
     const Size size{words.width + 2 * kPadding.width, words.height + 2 * kPadding.height};

@@ -23,6 +23,8 @@ public:
     Label& label() const { return *label_; }
     /// Before the toast is added.
     void setPath(const ToastPath& path);
+    /// Places the toast by that point of its words (by default, by the middle of its plate).
+    void anchorWords(Vec2 anchor);
     /// Puts a picture at the left of the words, its centre `centreToWords` from them. The toast is then placed by the
     /// left end of its words. Call it before the toast is added.
     void addIcon(std::string_view picture, float scale, float centreToWords);

@@ -51,11 +51,15 @@ void showResult(const ResultAmounts& amounts) {
     showResult1(texts);
 }
 
-void showVitalityShort(Node& overlay) {
+void showVitalityShort(Node& overlay, std::optional<float> rightOfCentre) {
     constexpr TextStyle kStyle{.fontSize = 32, .color = {80, 80, 80}, .outline = 4, .outlineColor = kPaper};
     constexpr int kOverEverything = 10000;
     auto toast = create<Toast>("体力不足！", kStyle, rising(80));
     toast->setPosition(screenCentre());
+    if (rightOfCentre) {
+        toast->anchorWords({1, 0.5f});
+        toast->setX(screenCentre().x + *rightOfCentre);
+    }
     overlay.addChild(std::move(toast), kOverEverything);
 }
 
