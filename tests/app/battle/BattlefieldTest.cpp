@@ -128,18 +128,38 @@ TEST_F(Battlefield, ASparkTakesTheSizeOfTheFigureItLandsOn) {
     EXPECT_GT(std::abs(spark->scale().x), 0.3f);
 }
 
-TEST_F(Battlefield, ADialogueTakesAFinishedTasksBannerAwayAndDimsTheFighters) {
+// The banner of a finished task stands high over the fighters for its whole time, also under the dialogue that
+// follows it.
+TEST_F(Battlefield, AFinishedTasksBannerStandsHighThroughTheDialogueThatFollows) {
     open(1);
     field->combatUiLayer()->taskFinsh("赶走鼠兵");
-    play("expect UI_ui_taskFinish.png");
+    const Node* banner = playtest::findTarget("UI_ui_taskFinish.png");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->screenPosition().y, screenCentre().y + 280);
     field->ListenEvent(Observer::startStory, StoryCue{.taskId = "RW001001", .phase = StoryPhase::finish});
-    play("expect StoryLayer\nwait 0.4\nexpect-no UI_ui_taskFinish.png");
+    play("expect StoryLayer\nwait 1.4\nexpect UI_ui_taskFinish.png\nwait 0.2\nexpect-no UI_ui_taskFinish.png");
     const StoryLayer* talk = nullptr;
     for (Node* child : field->children())
         if (const auto* found = dynamic_cast<StoryLayer*>(child))
             talk = found;
     ASSERT_NE(talk, nullptr);
     EXPECT_GT(talk->fill().a, 0) << "the battle behind the speakers is shaded";
+}
+
+// Of the tale's 358 phases 78 say nothing; they must not flash a page or twitch the controls.
+TEST_F(Battlefield, APhaseWithNothingToSayOpensNoPageAndLeavesTheControlsBe) {
+    open(1);
+    const StoryCue silent{.taskId = "RW001002", .phase = StoryPhase::finish};
+    ASSERT_EQ(tables().GameConfig_Story.find(silent.taskId, silent.phase), nullptr);
+    CombatUiLayer& hud = *field->combatUiLayer();
+    field->ListenEvent(Observer::startStory, silent);
+    EXPECT_EQ(playtest::findTarget("StoryLayer"), nullptr);
+    EXPECT_EQ(playtest::findTarget("accelerate"), nullptr);
+    for (int frame = 0; frame < 30; ++frame) {
+        session.frame();
+        ASSERT_EQ(hud.scale().x, 1) << "frame " << frame;
+        ASSERT_EQ(playtest::findTarget("StoryLayer"), nullptr) << "frame " << frame;
+    }
 }
 
 // Once the hero's talking figure is on the screen, the fighter behind the veil is out of sight until the talk ends;

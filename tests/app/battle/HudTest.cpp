@@ -37,9 +37,10 @@ protected:
     /// A heads-up layer on an empty scene, for a player with these skills, troops and general.
     CombatUiLayer& open(const std::vector<std::string>& ids = {}, bool fed = false) {
         startOnEmptyScene();
+        Queue queue = Queue::First; // the first general named leads, the next waits
         for (const std::string& id : ids) {
             if (GreatSoldierData* general = db().getGreatSoldier(id)) {
-                general->setOpen(GeneralState::Placed);
+                general->setOpen(GeneralState::Placed, std::exchange(queue, Queue::Second));
             } else if (id.starts_with('S')) {
                 db().getSkill(id).setOpen(true);
                 player().openSkillButton();
@@ -253,6 +254,41 @@ TEST_F(Hud, AnUnfedGeneralCannotStrikeAndSaysSo) {
     play("tap ui_special_button\nexpect UI_ui_hint.png");
     EXPECT_EQ(controller.strikes, 0);
     EXPECT_FALSE(hud->strike().barTaken());
+}
+
+TEST_F(Hud, AnUnfedGeneralsHintRisesWhollyOnTheScreen) {
+    open({"GW031"}, false);
+    for (const std::string_view from : {"ui_special_button", "Node_1/UI_ui_hebg_13"}) {
+        play(fmt::format("tap {}", from));
+        const Node* hint = playtest::findTarget("UI_ui_hint.png");
+        ASSERT_NE(hint, nullptr) << from;
+        const Rect shown = hint->boundsOnScreen();
+        EXPECT_GE(shown.x, 0) << from;
+        EXPECT_LE(shown.right(), visibleSize().width) << from;
+        play("wait 1.1\nexpect-no UI_ui_hint.png");
+    }
+}
+
+// Fed or not, the portraits are the generals of the player's own queues, never the layout's samples.
+TEST_F(Hud, ThePortraitsAreTheQueuedGeneralsOrNone) {
+    struct Case {
+        std::vector<std::string> generals;
+        bool fed;
+        std::vector<std::string> shown, hidden;
+    };
+    const std::vector<Case> cases{
+        {{}, false, {}, {"Node_1"}},
+        {{"GW031"}, false, {"little_GW031.png"}, {"little_GW026.png", "little_GW027.png", "UI_ui_gss_4"}},
+        {{"GW031", "GW030"}, false, {"little_GW031.png", "little_GW030.png"}, {"little_GW026.png", "little_GW027.png"}},
+        {{"GW031", "GW030"}, true, {"little_GW031.png", "little_GW030.png"}, {"little_GW026.png", "little_GW027.png"}},
+    };
+    for (const Case& test : cases) {
+        open(test.generals, test.fed);
+        for (const std::string& picture : test.shown)
+            EXPECT_NE(playtest::findTarget(picture), nullptr) << picture << " fed " << test.fed;
+        for (const std::string& picture : test.hidden)
+            EXPECT_EQ(playtest::findTarget(picture), nullptr) << picture << " fed " << test.fed;
+    }
 }
 
 TEST_F(Hud, PausingStopsTheRefillsButNotTheDraught) {

@@ -16,8 +16,7 @@ constexpr Seconds kAnnouncementTime{3.0};
 constexpr int kStageIntroZ = 100;
 constexpr Seconds kComboFade{3.0};
 constexpr Seconds kBannerTime{1.5};
-constexpr float kBannerRise = 60;
-constexpr Seconds kBannerFade{0.3};
+constexpr float kBannerRise = 280;
 constexpr Seconds kPauseSlide{0.2};
 constexpr int kComboLoopEnd = 55;
 constexpr Color kToastGreen = Color::hex(0x6fe08a);
@@ -150,8 +149,9 @@ void HudReadouts::taskFinsh(std::string_view name) {
     Node* field = hud_.parent();
     if (!field)
         return;
-    // Above the fighters and below the panels, which fill the top of the screen.
-    hideTaskBanner();
+    // High over the fighters, on the field, so that it stays while the controls zoom away for the next dialogue.
+    if (banner_)
+        banner_->removeFromParent();
     const auto banner = field->addChild(create<Sprite>("UI_ui_taskFinish.png"), 800);
     banner_ = banner;
     banner->setPosition(screenCentre() + Vec2{0, kBannerRise});
@@ -161,14 +161,6 @@ void HudReadouts::taskFinsh(std::string_view name) {
     label->setAnchor({1, 0.5f});
     label->setPosition({size.width - 180, size.height / 2});
     banner->run(act::sequence({act::delay(kBannerTime), act::removeSelf()}));
-}
-
-void HudReadouts::hideTaskBanner() {
-    if (!banner_)
-        return;
-    banner_->stopAllActions();
-    banner_->run(act::sequence({act::fadeOut(kBannerFade), act::removeSelf()}));
-    banner_ = nullptr;
 }
 
 void HudReadouts::titleInfo(std::string_view text) {

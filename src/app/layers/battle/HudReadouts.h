@@ -27,8 +27,6 @@ public:
     void updataSilver(std::optional<std::string> text);
     void taskInfo(std::string_view text, std::optional<int> stage);
     void taskFinsh(std::string_view name);
-    /// Takes a finished task's banner away, so that it does not stand under a dialogue.
-    void hideTaskBanner();
     void titleInfo(std::string_view text);
     void gateHurt();
     void birdieHint(std::string_view kind);
