@@ -291,6 +291,16 @@ TEST_F(Hud, ThePortraitsAreTheQueuedGeneralsOrNone) {
     }
 }
 
+TEST_F(Hud, CoinsReadAsTheTopBarReadsThem) {
+    open();
+    for (const auto& [coins, shown] : std::vector<std::pair<Amount, std::string>>{
+             {5000, "5000"}, {9999, "9999"}, {123456, "12万"}, {99999999, "9999万"}, {900000000000, "9999万"}}) {
+        player().setCoins(coins);
+        hud->updataSilver();
+        EXPECT_EQ(hud->readouts().coins_->text(), shown) << coins;
+    }
+}
+
 TEST_F(Hud, PausingStopsTheRefillsButNotTheDraught) {
     open({"S001", "GW001"});
     player().setSilver(100);

@@ -1,5 +1,6 @@
 #include "app/layers/battle/HudReadouts.h"
 
+#include "app/common/Currencies.h"
 #include "app/layers/battle/AngerLayer.h"
 #include "app/layers/battle/ChallengeLayer.h"
 #include "app/layers/battle/CombatUiLayer.h"
@@ -126,7 +127,7 @@ void HudReadouts::createBossBar(std::optional<std::string> name, float percent, 
 }
 
 void HudReadouts::updataSilver(std::optional<std::string> text) {
-    coins_->setText(std::to_string(player().getCoins()));
+    coins_->setText(moneyText(player().getCoins()));
     level_->setText(fmt::format("{}级", player().getLevel()));
     if (!text)
         return;
