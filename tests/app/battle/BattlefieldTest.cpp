@@ -7,15 +7,19 @@
 #include "app/objects/battle/ObstacleBase.h"
 #include "app/objects/battle/ObstacleClamp.h"
 #include "app/views/CombatScene.h"
+#include "native/battle/view/UnitView.h"
 #include "support/game/GameTest.h"
+
+#include <set>
 
 namespace tarnvale {
 namespace {
 
 class Battlefield : public test::GameTest {
 protected:
-    MapScene& open(int level) {
-        play(fmt::format("open CombatScene {} 1", level));
+    /// `more`: whether the general is fed, and what the player takes along.
+    MapScene& open(int level, const std::string& more = "") {
+        play(fmt::format("open CombatScene {} 1 {}", level, more));
         for (Node* view : runningScene().children())
             if (const auto scene = dynamic_cast<CombatScene*>(view))
                 field = scene->mapScene();
@@ -190,6 +194,41 @@ TEST_F(Battlefield, TheHeroIsSeenOnceWhileHeTalks) {
         }
         EXPECT_EQ(hidden, speaks);
         EXPECT_TRUE(hero.isVisible());
+    }
+}
+
+// In a crowd the player's own troops are known by the banner on their backs, whatever their family and tier; the
+// enemy's troops of the same kinds wear none.
+TEST_F(Battlefield, EveryTroopOfThePlayersSideWearsABannerAndNoEnemyDoes) {
+    for (int troop = 1; troop <= 21; ++troop) {
+        const std::string id = fmt::format("GW{:03}", troop);
+        const std::string family = fmt::format("GW{:03}", troop - (troop - 1) % 3); // its first tier's record
+        startOnEmptyScene();
+        play("set level 60");
+        for (const std::string& held : player().getCorpsList())
+            player().removeCorpsId(held);
+        SoldierData& record = db().getSoldier(family);
+        record.setOpen(true);
+        for (int tier = 1; tier <= (troop - 1) % 3; ++tier)
+            record.advance();
+        ASSERT_EQ(record.getId(), id);
+        open(5, "0 " + id);
+        DCombatManagerNode& battle = *field->combatLayer()->combatManager_;
+        play(fmt::format("tap corps_{}\nwait 0.5", id));
+        std::vector<std::string> flagged;
+        int troops = 0;
+        const std::function<void(const Node&)> look = [&](const Node& node) {
+            if (node.content().picture == battle::UnitView::kAllyFlag && node.isShown())
+                flagged.emplace_back(node.name());
+            if (node.className() == "UnitView" && std::string(node.name()).starts_with("GW0"))
+                ++troops;
+            for (const Node* child : node.children())
+                look(*child);
+        };
+        look(runningScene());
+        EXPECT_EQ(flagged, std::vector<std::string>{id}) << "one banner, on the player's " << id;
+        EXPECT_EQ(troops - 1, battle.getEmenysNum()) << "the enemy's troops are on the field, bare";
+        EXPECT_GT(battle.getEmenysNum(), 0);
     }
 }
 
