@@ -141,13 +141,14 @@ TEST_F(Battlefield, AFinishedTasksBannerStandsHighThroughTheDialogueThatFollows)
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->screenPosition().y, screenCentre().y + 280);
     field->ListenEvent(Observer::startStory, StoryCue{.taskId = "RW001001", .phase = StoryPhase::finish});
-    play("expect StoryLayer\nwait 1.4\nexpect UI_ui_taskFinish.png\nwait 0.2\nexpect-no UI_ui_taskFinish.png");
     const StoryLayer* talk = nullptr;
     for (Node* child : field->children())
         if (const auto* found = dynamic_cast<StoryLayer*>(child))
             talk = found;
     ASSERT_NE(talk, nullptr);
     EXPECT_GT(talk->fill().a, 0) << "the battle behind the speakers is shaded";
+    EXPECT_GT(banner->z(), talk->z()) << "the banner stands over the veil and the bubble";
+    play("expect StoryLayer\nwait 1.4\nexpect UI_ui_taskFinish.png\nwait 0.2\nexpect-no UI_ui_taskFinish.png");
 }
 
 // Of the tale's 358 phases 78 say nothing; they must not flash a page or twitch the controls.

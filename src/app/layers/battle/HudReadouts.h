@@ -27,6 +27,8 @@ public:
     void updataSilver(std::optional<std::string> text);
     void taskInfo(std::string_view text, std::optional<int> stage);
     void taskFinsh(std::string_view name);
+    /// The banner of a finished task while it stands, so that a dialogue opening under it can raise it over itself.
+    Handle<Sprite> taskBanner() const { return banner_; }
     void titleInfo(std::string_view text);
     void gateHurt();
     void birdieHint(std::string_view kind);

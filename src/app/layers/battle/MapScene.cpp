@@ -387,8 +387,12 @@ void MapScene::startStory(const StoryCue& cue) {
     }
     if (CombatLayer_)
         talk->addObserver(Handle<ObserverLayer>(CombatLayer_.get()));
-    if (combatUiLayer_)
+    if (combatUiLayer_) {
         combatUiLayer_->starTask();
+        // The banner of the task just done stays to be read, over the veil.
+        if (const Handle<Sprite> banner = combatUiLayer_->readouts().taskBanner())
+            banner->setZ(kDialogueZ + 1);
+    }
     // Once his talking figure stands in front of the veil, the fighter behind it steps out of sight until the end.
     if (auto* story = dynamic_cast<StoryLayer*>(dialogue.get()); story && CombatLayer_ && CombatLayer_->combatManager_)
         story->whenTheHeroShows([battle = CombatLayer_->combatManager_] {
