@@ -34,6 +34,8 @@ struct Controller final : CombatUiCallback {
 
 class Hud : public test::GameTest {
 protected:
+    explicit Hud(tarnvale::Game::Options options = {}) : GameTest(std::move(options)) {}
+
     /// A heads-up layer on an empty scene, for a player with these skills, troops and general.
     CombatUiLayer& open(const std::vector<std::string>& ids = {}, bool fed = false) {
         startOnEmptyScene();
@@ -316,6 +318,36 @@ TEST_F(Hud, PausingStopsTheRefillsButNotTheDraught) {
     play("wait 10.1");
     EXPECT_EQ(hud->troops().corpsButton()[0].bar.percent(), 100);
 }
+
+/// The heads-up layer at the narrowest, the usual and the widest screen.
+class HudAtWidth : public Hud, public testing::WithParamInterface<float> {
+protected:
+    HudAtWidth() : Hud({.simulation = engine::Simulation{.screen = {GetParam(), 750}}}) {}
+};
+
+// The banner stands high, wholly on the screen, and the longest task's name on it clears the hero's panel.
+TEST_P(HudAtWidth, AFinishedTasksNameClearsTheHerosPanel) {
+    open();
+    for (const std::string_view name : {"挤过长街", "再会孟获与北宫伯玉"}) {
+        hud->taskFinsh(name);
+        const Node* banner = playtest::findTarget("UI_ui_taskFinish.png");
+        ASSERT_NE(banner, nullptr);
+        const Rect shown = banner->boundsOnScreen();
+        EXPECT_NEAR(shown.centre().y, screenCentre().y + 280, 0.5f);
+        EXPECT_GE(shown.x, 0);
+        EXPECT_LE(shown.right(), visibleSize().width);
+        const Rect written = playtest::findTarget(fmt::format("\"{}\"", name))->boundsOnScreen();
+        const Node& panel = *hud->readouts().heroPanel_;
+        for (const Node* part : panel.children()) {
+            if (part->isShown()) {
+                EXPECT_FALSE(written.intersects(part->boundsOnScreen())) << name << " under " << part->name();
+            }
+        }
+        EXPECT_FALSE(written.intersects(panel.boundsOnScreen())) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, HudAtWidth, testing::Values(1000.f, 1334.f, 1667.f));
 
 } // namespace
 } // namespace tarnvale

@@ -43,6 +43,7 @@ public:
     void createBarAction(ProgressBar& bar, Seconds duration, float target);
     std::size_t barsStepping() const { return barScheduler_.size(); }
 
+    Handle<Node> heroPanel_;
     Handle<ProgressBar> bar_;
     Handle<ProgressBar> bossBar_;
     Handle<Node> bossPanel_;
