@@ -37,8 +37,9 @@ void expectSound(Session& session, Words& words) {
         throw Error("the sounds since the last expect-sound were: {}", fmt::join(sounds, " "));
 }
 
+// Without a file: no music plays.
 void expectMusic(Session&, Words& words) {
-    if (Audio::current().music() != words.text())
+    if (Audio::current().music() != (words.empty() ? std::string() : words.text()))
         throw Error("the music is \"{}\"", Audio::current().music());
 }
 

@@ -4,6 +4,8 @@
 #include "app/common/Screens.h"
 #include "app/common/TitleBgLayer.h"
 
+#include <algorithm>
+
 namespace tarnvale {
 namespace {
 
@@ -51,8 +53,9 @@ void ResTitleLayer::updateValue() {
 
 void ResTitleLayer::showGauge(std::string_view resource, const std::string& text, Amount held, Amount full) {
     layout_->require<Label>(fmt::format("{}Text", resource))->setText(text);
-    layout_->require<ProgressBar>(fmt::format("{}Bar", resource))
-        ->setPercent(float(std::min(held, full)) * 100 / float(full));
+    // In whole percents, rounded down: a bar is full only when the figure reaches its cap.
+    const Amount percent = full > 0 ? std::clamp<Amount>(held, 0, full) * 100 / full : 0;
+    layout_->require<ProgressBar>(fmt::format("{}Bar", resource))->setPercent(float(percent));
 }
 
 } // namespace tarnvale

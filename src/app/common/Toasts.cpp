@@ -52,11 +52,15 @@ void showResult(const ResultAmounts& amounts) {
     showResult1(texts);
 }
 
-void showVitalityShort(Node& overlay) {
+void showVitalityShort(Node& overlay, std::optional<float> rightOfCentre) {
     constexpr TextStyle kStyle{.fontSize = 32, .color = {80, 80, 80}, .outline = 4, .outlineColor = kPaper};
     constexpr int kOverEverything = 10000;
     const auto toast = overlay.addChild(create<Label>("体力不足！", kStyle), kOverEverything);
     toast->setPosition(screenCentre());
+    if (rightOfCentre) {
+        toast->setAnchor({1, 0.5f});
+        toast->setX(screenCentre().x + *rightOfCentre);
+    }
     toast->run(riseAndGo(80));
 }
 

@@ -28,7 +28,7 @@ struct ResultAmounts {
 
 void showResult(const ResultAmounts& amounts);
 
-/// The battle overlays' "not enough vitality".
-void showVitalityShort(Node& overlay);
+/// The battle overlays' "not enough vitality": at the middle of the screen, or ending `rightOfCentre` right of it.
+void showVitalityShort(Node& overlay, std::optional<float> rightOfCentre = {});
 
 } // namespace tarnvale

@@ -65,6 +65,13 @@ protected:
     Handle<CombatUiLayer> hud;
 };
 
+TEST_F(Hud, TheHerosLevelReadsAsOnHisPage) {
+    open();
+    play("set level 12");
+    hud->updataSilver();
+    play("expect hero_level/leveltext LV12");
+}
+
 TEST_F(Hud, ABarStepsOnePercentATickAndEndsAtTheNewestValue) {
     open();
     ProgressBar& bar = *hud->readouts().bar_;

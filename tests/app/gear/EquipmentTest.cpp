@@ -1,5 +1,5 @@
 #include "app/common/AppState.h"
-#include "app/objects/gear/EquipPrices.h"
+#include "app/common/EquipPrices.h"
 #include "app/objects/gear/EquipitemLayer.h"
 #include "engine/animation/Particles.h"
 #include "native/battle/BattleNode.h"
@@ -137,6 +137,7 @@ TEST_F(Equipment, AtTheTopTheRowSaysSoAndChargesNothing) {
     EXPECT_FALSE(row(1).require("UI_updata2/reddot")->isVisible());
     EXPECT_FALSE(row(1).require("UI_updata2/Text_16")->isVisible()) << "no price for what is not charged";
     play("expect EquipitemLayer#1/propertyText \"装备已经最高级别\"");
+    play("expect EquipitemLayer#1/UI_updata2/topText \"满级\"\nexpect-no EquipitemLayer#2/UI_updata2/topText");
     play("tap EquipitemLayer#1/UI_updata2\nexpect Dialog \"装备已经最高级别\"\ntap okSprite\ncheck silver 500\ncheck "
          "coins 50000");
 }

@@ -49,7 +49,7 @@ TEST(StoryChecksTest, NamesTheSlipsThatAWriterMakes) {
         {"arrival", {{"\"expressId\": 4", "\"expressId\": 4, \"isiPhone\": 1"}}, "no emote 4 on the phone"},
         {"arrival", {{"喂，天上掉下来的。", "喂，从天上掉下来的那个人。"}}, "strands a stop"},
         {"wu", {{"江东的春天，桃花比桃花村的还多。", tooLong}}, "does not fit its bubble"},
-        {"arrival", {{"\"talk\": \"站住！还我包子！\"", "\"talk\": \"\""}}, "needs either a text or an emote"},
+        {"arrival", {{"\"talk\": \"站住！还我钱袋！\"", "\"talk\": \"\""}}, "needs either a text or an emote"},
         {"arrival", {{"\"percent\": 78, \"talk\": \"站住", "\"percent\": 178, \"talk\": \"站住"}}, "off the screen"},
         {"arrival",
          {{"你猜现在是哪一年？\", \"limitTime\": 3.5", "你猜现在是哪一年？\", \"limitTime\": 1.5"}},

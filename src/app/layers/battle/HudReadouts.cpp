@@ -132,7 +132,7 @@ void HudReadouts::createBossBar(std::optional<std::string> name, float percent, 
 
 void HudReadouts::updataSilver(std::optional<std::string> text) {
     coins_->setText(moneyText(player().getCoins()));
-    level_->setText(fmt::format("{}级", player().getLevel()));
+    level_->setText(fmt::format("LV{}", player().getLevel()));
     if (!text)
         return;
     taskLine_->setText(*text);

@@ -32,6 +32,11 @@ WinLayer::WinLayer(Handle<DChallengeManagerNode> duel, int stages, Amount coins)
 
 void WinLayer::onCreate() {
     // The rewards are drawn before the layout is built, so that their pictures decode beside its own.
+    // The duel's short "well done"; the story's feast in the street, for as long as the screen stays.
+    if (isChallenge())
+        playMusic(KMUNSIC::SUCCEED, Audio::Repeat::Once);
+    else
+        playMusic(KMUNSIC::VICTORY);
     if (isChallenge()) {
         prop_ = rollDuelGems(levels_, Random::current());
         prefetchRewards(prop_);

@@ -32,6 +32,12 @@ SlotRules troopSlotRules() {
             },
         .enter = [](std::string_view id) { player().setCorpsId(id); },
         .leave = [](std::string_view id) { player().removeCorpsId(id); },
+        .saved = [] { return player().getCorpsList(); },
+        .reread =
+            [] {
+                HeroManager::getHeroCorpsData();
+                HeroManager::getHeroCorpsListData();
+            },
         .grid = [] { return player().getCorpsGrid(); },
         .openOne = [] { player().openCorpsButton(); },
         .price = [] { return DPriceData::soldierAddSlot(); },
@@ -78,6 +84,13 @@ void CorpsLayerA::onCreate() {
     const auto track = panel->require("corps_barbg");
     listScrollEvent(*list_, *track, *track->require("corps_bar"));
     after(0.1s, [this] { refresh(); });
+}
+
+void CorpsLayerA::reload() {
+    rack_->resync();
+    initializeCorpsList();
+    if (info_)
+        info_->redraw();
 }
 
 void CorpsLayerA::refresh() {
@@ -137,11 +150,15 @@ void CorpsLayerA::createFirstAnimation(const SoldierData& troop) {
         createCorpsAnimation(troop);
 }
 
+// A newer word takes the place of one still rising.
 void CorpsLayerA::showText(std::string_view text) {
+    if (toast_)
+        toast_->removeFromParent();
     const auto toast = spinePlace_->addChild(
         create<Label>(text, TextStyle{.fontSize = 25, .color = kBlack, .outline = 3, .outlineColor = kPaper}), kToastZ);
     toast->setPosition({0, kToastHeight});
     toast->run(act::sequence({act::moveBy(0.5s, {0, 100}, Ease::SineOut), act::fadeOut(0.5s), act::removeSelf()}));
+    toast_ = toast;
 }
 
 } // namespace tarnvale

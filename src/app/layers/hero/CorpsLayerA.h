@@ -28,11 +28,13 @@ public:
 
 protected:
     void onCreate() override;
+    void reload() override;
 
 private:
     void initializeCorpsList();
 
     Handle<Node> spinePlace_;
+    Handle<Label> toast_;
     Handle<CorpsObjectInfo> info_;
     Vec2 infoPosition_;
     std::optional<Vec2> listPosition_;

@@ -27,7 +27,10 @@ private:
     void stepUp();
     void raiseToTop();
     void greyLevelControls();
+    void greyStepControl();
+    static void spent(Button& button);
     /// The card's own word, which fades on it.
+    /// A word over the card; a newer one takes the place of the one still showing.
     void toast(std::string_view text);
     void burst();
 
@@ -35,6 +38,7 @@ private:
     CardKey key_;
     bool upgradeOff = false;
     Handle<Layout> layout_;
+    Handle<Label> toast_;
 };
 
 } // namespace tarnvale

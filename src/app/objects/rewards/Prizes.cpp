@@ -25,7 +25,7 @@ Look lookOf(const Prize& prize) {
     case PrizeKind::Gem: return {"rew_" + id + ".png", db().getGemData(id)->getName(), times};
     case PrizeKind::Skill:
         return {"reward_" + id + ".png", db().getSkill(id).getSkillName(),
-                prize.count >= kMaxSkillLevel ? std::string("满级") : fmt::format("lv{}", prize.count)};
+                prize.count >= kMaxSkillLevel ? std::string("lv max") : fmt::format("lv{}", prize.count)};
     case PrizeKind::RandomGems: return {"reward_gems.png", "无瑕宝石", times};
     case PrizeKind::RandomGenerals: return {"reward_generals.png", "五星武将", times};
     case PrizeKind::RandomDraw: return {"reward_draw.png", "高级抽奖", times};

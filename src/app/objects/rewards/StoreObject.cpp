@@ -15,7 +15,7 @@ namespace {
 
 /// Longer descriptions take a smaller size, counted in bytes of UTF-8.
 constexpr std::size_t kLongInfo = 32;
-constexpr float kLongInfoSize = 20;
+constexpr float kLongInfoSize = 18;
 constexpr Seconds kToastFade = 2s;
 
 /// The lucky bags' pictures move; each loops over this many frames.
@@ -97,6 +97,12 @@ void StoreObject::showState() {
     const bool onSale = isOnSale(object_);
     button_->setAvailable(onSale);
     button_->setColor(onSale ? kWhite : kDisabledTint);
+    // A good the player has already says so in place of its price.
+    const auto owned = layout_->require<Label>("stroe_button/owned");
+    owned->setText(whyNotOnSale(object_));
+    owned->setVisible(!onSale);
+    for (const char* price : {"stroe_button/coins", "stroe_button/stroe_num"})
+        layout_->require(price)->setVisible(onSale);
 }
 
 void StoreObject::buyWithSilver() {
