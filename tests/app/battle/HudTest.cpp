@@ -354,6 +354,18 @@ TEST_P(HudAtWidth, AFinishedTasksNameClearsTheHerosPanel) {
     }
 }
 
+// A long combo is read beside the controls at the top right and the boss's panel, not over them.
+TEST_P(HudAtWidth, TheComboStandsClearOfTheTopRight) {
+    open();
+    hud->createBossBar("武灵", 80, "GWWL");
+    play("wait 0.5");
+    hud->updateCombo(188);
+    const Rect combo = hud->readouts().comboBg_->boundsOnScreen();
+    for (const char* name : {"ui_pause_button", "autoCombat", "boss_head_bar", "ui_hero_head"})
+        EXPECT_FALSE(combo.intersects(playtest::findTarget(name)->boundsOnScreen())) << name;
+    EXPECT_LE(combo.right(), visibleSize().width);
+}
+
 INSTANTIATE_TEST_SUITE_P(Widths, HudAtWidth, testing::Values(1000.f, 1334.f, 1667.f));
 
 } // namespace
