@@ -1,5 +1,6 @@
 #include "app/common/ResTitleLayer.h"
 
+#include "app/common/Currencies.h"
 #include "app/common/Screens.h"
 #include "app/common/TitleBgLayer.h"
 
@@ -8,14 +9,7 @@
 namespace tarnvale {
 namespace {
 
-constexpr Amount kMostMoneyShown = 99999999;
 constexpr Amount kMostProvenderShown = 999;
-constexpr Amount kTenThousand = 10000;
-
-std::string moneyText(Amount held) {
-    const Amount shown = std::min(held, kMostMoneyShown);
-    return shown < kTenThousand ? std::to_string(shown) : fmt::format("{}万", shown / kTenThousand);
-}
 
 /// Pushes `page` into the frame that is open, or has the hub open one for it.
 void lead(const Node& bar, ScreenId<LayerObj> page, void (Hub::*openOnHub)()) {

@@ -193,6 +193,24 @@ TEST_F(Controller, ADialogueWithNothingToSayLeavesTheControlsInPlace) {
     EXPECT_TRUE(field->combatUiLayer()->direction_);
 }
 
+// The player hurries the opening talk and keeps tapping where fast-forward stood as its last line goes: none of those
+// taps opens the pause, which is still there to be tapped.
+TEST_F(Controller, HurryingTheTalkToItsEndNeverPausesTheBattle) {
+    open(1, "S001");
+    const Node* hurry = playtest::findTarget("accelerate");
+    ASSERT_NE(hurry, nullptr);
+    const Vec2 at = hurry->screenPosition();
+    const std::string tap = fmt::format("tap {} {}\nwait 0.1", at.x, at.y);
+    for (int line = 0; line < 100 && shown("StoryLayer"); ++line)
+        play(tap);
+    ASSERT_FALSE(shown("StoryLayer"));
+    for (int late = 0; late < 15; ++late)
+        play(tap);
+    EXPECT_FALSE(asked(kPauseLayer.path));
+    EXPECT_FALSE(shown("PauseLayer"));
+    play("wait 0.5\ntap ui_pause_button\nexpect PauseLayer");
+}
+
 TEST_F(Controller, ThePauseButtonStopsTheBattleUntilItsOverlayResumesIt) {
     CombatLayer& controller = open(1, "S001");
     play("tap accelerate\nuntil-no StoryLayer 30\nwait 0.5\ntap ui_pause_button\nwait 1");

@@ -6,6 +6,7 @@
 #include "app/layers/battle/ResurgenceLayer.h"
 #include "app/layers/battle/UpgradeLayer.h"
 #include "app/layers/battle/WinLayer.h"
+#include "playtest/Target.h"
 #include "support/game/GameTest.h"
 #include "support/native/ScriptedPhone.h"
 
@@ -116,6 +117,19 @@ TEST_F(ResultScreens, ASuggestionBoughtWithTheWholeBalanceIsAppliedAndTheSlotsRe
     EXPECT_EQ(db().getGreatSoldier("GW055")->isOpen(), GeneralState::Owned);
     ASSERT_TRUE(screen->suggestions()[0]);
     EXPECT_NE(std::get<GreatSoldierData*>(screen->suggestions()[0]->record)->getId(), "GW055");
+}
+
+/// A player at the end of the game, with everything at its cap.
+class ResultScreensLate : public test::GameTest {
+protected:
+    ResultScreensLate() { play("veteran 阿斗"); }
+};
+
+TEST_F(ResultScreensLate, FewerSuggestionsStandAboutTheMiddleOfThePanel) {
+    db().getSkillList().front()->setLevel(5);
+    play("open LoseLayerA\nwait 0.6\nexpect icon1\nexpect-no icon2\nexpect-no LoseLayerA/maxed");
+    const Node& panel = *playtest::findTarget("LoseLayerA/bg");
+    EXPECT_NEAR(playtest::findTarget("icon1")->screenPosition().x, panel.screenPosition().x, 1);
 }
 
 TEST_F(ResultScreens, TheDuelsGemsAreGivenOnceOnTheWayOut) {

@@ -45,6 +45,7 @@ void WinLayer::onCreate() {
         prefetchRewards(award_.prop, award_.equip);
     }
     layout_ = loadLayout("resources/csb/WinLayer.csb");
+    layout_->setZ(kPanelZ);
     placeHero(*layout_->require("hero"), "shengji2", 2);
     shieldTouches();
     const auto panel = layout_->require("panel");
@@ -117,7 +118,8 @@ void WinLayer::effect() {
             }
         });
     }
-    const auto fireworks = addChild(create<YanhuaLayer2>(), kPanelZ + 1);
+    // Behind the hero and the results, so that the title, the stars and the figures read while they burst.
+    const auto fireworks = addChild(create<YanhuaLayer2>(), kPanelZ - 1);
     fireworks->setY(kRise);
 }
 

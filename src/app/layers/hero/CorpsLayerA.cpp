@@ -154,11 +154,16 @@ void CorpsLayerA::createFirstAnimation(const SoldierData& troop) {
 void CorpsLayerA::showText(std::string_view text) {
     if (toast_)
         toast_->removeFromParent();
-    const auto toast = spinePlace_->addChild(
-        create<Label>(text, TextStyle{.fontSize = 25, .color = kBlack, .outline = 3, .outlineColor = kPaper}), kToastZ);
-    toast->setPosition({0, kToastHeight});
-    toast->run(act::sequence({act::moveBy(0.5s, {0, 100}, Ease::SineOut), act::fadeOut(0.5s), act::removeSelf()}));
-    toast_ = toast;
+    // Above the figure, on the scene; it rises as far as it can without meeting the resource bar.
+    constexpr float kRise = 100, kClearance = 6;
+    auto toast = create<Toast>(text, TextStyle{.fontSize = 25, .color = kBlack, .outline = 3, .outlineColor = kPaper},
+                               ToastPath{});
+    toast->setPosition(spinePlace_->toScreen({0, kToastHeight}));
+    float rise = kRise;
+    if (const auto bar = frame().resTitle ? frame().resTitle->find("energybg") : nullptr)
+        rise = std::clamp(bar->boundsOnScreen().y - kClearance - toast->boundsOnScreen().top(), 0.f, kRise);
+    toast->setPath({.rise = {0, rise}, .riseTime = 0.5s, .ease = Ease::SineOut, .life = 1s, .fadeTime = 0.5s});
+    toast_ = runningScene().addChild(std::move(toast), kToastZ);
 }
 
 } // namespace tarnvale

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/common/Toast.h"
 #include "app/layers/hero/SlotScreen.h"
 #include "app/objects/hero/CorpsHost.h"
 
@@ -34,7 +35,7 @@ private:
     void initializeCorpsList();
 
     Handle<Node> spinePlace_;
-    Handle<Label> toast_;
+    Handle<Toast> toast_;
     Handle<CorpsObjectInfo> info_;
     Vec2 infoPosition_;
     std::optional<Vec2> listPosition_;

@@ -2,6 +2,7 @@
 
 #include "app/common/Currencies.h"
 #include "app/common/Shortage.h"
+#include "app/common/Toast.h"
 #include "app/configs/Observer.h"
 #include "app/objects/hero/SlotDrag.h"
 #include "native/db/DPriceData.h"
@@ -144,12 +145,11 @@ void GreatSoldierUpgrade::toast(std::string_view text) {
         return;
     if (toast_)
         toast_->removeFromParent();
-    const auto label =
-        layout_->add<Label>(text, TextStyle{.fontSize = 36, .color = kToastBlue, .outline = 3, .outlineColor = kPaper});
-    toast_ = label;
-    label->setPosition(layout_->contentSize().centre());
-    label->setZ(100);
-    label->run(act::sequence({act::delay(1s), act::fadeOut(1.5s), act::removeSelf()}));
+    constexpr ToastPath kPath{.life = 2.5s, .fadeTime = 1.5s};
+    auto toast = create<Toast>(
+        text, TextStyle{.fontSize = 36, .color = kToastBlue, .outline = 3, .outlineColor = kPaper}, kPath);
+    toast->setPosition(layout_->contentSize().centre());
+    toast_ = layout_->addChild(std::move(toast), 100);
 }
 
 void GreatSoldierUpgrade::highLight(bool on) {

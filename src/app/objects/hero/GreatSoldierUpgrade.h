@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/common/LayerObj.h"
+#include "app/common/Toast.h"
 #include "app/objects/hero/GeneralEntry.h"
 
 namespace tarnvale {
@@ -38,7 +39,7 @@ private:
     CardKey key_;
     bool upgradeOff = false;
     Handle<Layout> layout_;
-    Handle<Label> toast_;
+    Handle<Toast> toast_;
 };
 
 } // namespace tarnvale

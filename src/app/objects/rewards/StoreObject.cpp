@@ -16,7 +16,6 @@ namespace {
 /// Longer descriptions take a smaller size, counted in bytes of UTF-8.
 constexpr std::size_t kLongInfo = 32;
 constexpr float kLongInfoSize = 18;
-constexpr Seconds kToastFade = 2s;
 
 /// The lucky bags' pictures move; each loops over this many frames.
 struct Animated {
@@ -125,9 +124,7 @@ void StoreObject::deliver() {
     if (outcome != SilverPurchase::Mailed)
         return;
     TitleBgLayer& frame = shop.frame();
-    const auto toast = addToast("购买成功,请去邮箱领取", frame);
-    toast->setZ(10);
-    toast->run(act::sequence({act::fadeOut(kToastFade), act::removeSelf()}));
+    addToast("购买成功,请去邮箱领取", frame);
     if (const auto hub = frame.ancestor<Hub>(); hub && hub->mailFlag2)
         hub->mailAction();
 }
