@@ -22,6 +22,11 @@ void forEachPass(const TextStyle& style, Pass&& pass) {
     pass(0.0f, false);
 }
 
+/// How much of the room beside a line lies to its left.
+float alignShare(TextAlign align) {
+    return align == TextAlign::Left ? 0 : align == TextAlign::Centre ? 0.5f : 1;
+}
+
 } // namespace
 
 Label::Label(std::string_view text, const TextStyle& style) : text_(text), style_(style) {
@@ -71,6 +76,13 @@ void Label::prepareGlyphs() const {
     });
 }
 
+Rect Label::inkBounds() const {
+    const float leading = (Font::current().lineHeight(style_.fontSize) - style_.fontSize) / 2 * shrink_;
+    const Size room = contentSize();
+    return {(room.width - textSize_.width) * alignShare(style_.align), room.height - textSize_.height + leading,
+            textSize_.width, std::max(textSize_.height - 2 * leading, 0.0f)};
+}
+
 float Label::lineAdvance() const {
     return style_.lineSpacing > 0 ? style_.lineSpacing * style_.fontSize : Font::current().lineHeight(style_.fontSize);
 }
@@ -84,7 +96,7 @@ void Label::draw(Renderer& renderer, const Placement& placement) const {
 }
 
 void Label::drawGlyphs(Renderer& renderer, const Transform& transform, float outline, Color color) const {
-    const float share = style_.align == TextAlign::Left ? 0 : style_.align == TextAlign::Centre ? 0.5f : 1;
+    const float share = alignShare(style_.align);
     Vec2 pen;
     for (const Line& line : lines_) {
         pen.x = (contentSize().width / shrink_ - line.width) * share;

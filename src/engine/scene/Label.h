@@ -32,6 +32,9 @@ public:
 
     /// The room that the text takes.
     Size textSize() const { return textSize_; }
+    /// Where the characters are drawn in the label's own space: the lines as aligned, less the leading above the
+    /// first and below the last.
+    Rect inkBounds() const;
 
     Content content() const override { return {.text = text_}; }
 
