@@ -92,10 +92,17 @@ bool coveredBetween(const std::vector<Node*>& shown, std::size_t from, std::size
     return false;
 }
 
-const Sprite* panelOf(const Node& node) {
-    for (const Node* outer = node.parent(); outer; outer = outer->parent())
-        if (const auto* sprite = dynamic_cast<const Sprite*>(outer); sprite && sprite->picture())
+/// The picture that the label is written on: the last drawn before it under its middle, of its ancestors or of the
+/// nine-slice panels, rows and buttons that a layout lays beside it; null when there is none.
+const Sprite* panelOf(const std::vector<Node*>& shown, const ShownLabel& label) {
+    const Vec2 middle = label.ink.centre();
+    for (std::size_t index = label.order; index-- > 0;) {
+        const auto* sprite = dynamic_cast<const Sprite*>(shown[index]);
+        if (!sprite || !sprite->picture() || !sprite->boundsOnScreen().contains(middle))
+            continue;
+        if (label.node->isWithin(*sprite) || !sprite->picture()->slice.empty())
             return sprite;
+    }
     return nullptr;
 }
 
@@ -167,11 +174,8 @@ std::vector<std::string> labelFaults(Node& root) {
 
     for (ShownLabel& label : labels) {
         addSidesPast(label.faults, label.ink, screen, "the screen");
-        if (const Sprite* panel = panelOf(*label.node)) {
-            const Rect bounds = panel->boundsOnScreen();
-            if (bounds.contains(label.ink.centre()))
-                addSidesPast(label.faults, label.ink, bounds, "its panel " + panel->content().picture);
-        }
+        if (const Sprite* panel = panelOf(shown, label))
+            addSidesPast(label.faults, label.ink, panel->boundsOnScreen(), "its panel " + panel->content().picture);
     }
     findOverlaps(shown, labels);
 

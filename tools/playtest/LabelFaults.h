@@ -10,8 +10,8 @@ namespace playtest {
 ///
 /// Only what can be seen and stands still counts: a label that is hidden, transparent, moving, off the screen,
 /// scrolled out of its list or covered by a picture drawn after it is left out, and so is the part of one that a list
-/// clips away. A label's panel is its nearest ancestor with a picture: the panel, tile, button or ribbon it is written
-/// on. A label whose middle lies outside that picture was put there on purpose.
+/// clips away. A label's panel is the picture it is written on: the last drawn before it under its middle, of its
+/// ancestors or of the nine-slice panels, rows and buttons beside it.
 std::vector<std::string> labelFaults(engine::Node& root);
 
 } // namespace playtest
