@@ -62,6 +62,11 @@ private:
 
 TEST_F(LabelFaults, NamesALabelPastItsPanelOnePastTheScreenAndOneOverAnother) {
     label(panel(), "一二三四五六七八九十", {100, 50});
+    // A row laid behind its text, as layouts do, holds it as a parent would.
+    const auto row = page().add<Sprite>("UI_listitembg.png");
+    row->setContentSize({80, 60});
+    row->setPosition({800, 200});
+    label(page(), "五虎上将", {800, 200});
     label(page(), "天下无双", {visibleSize().width - 20, 400});
     label(page(), "关羽", {600, 600});
     label(page(), "张飞", {615, 605});
@@ -70,6 +75,7 @@ TEST_F(LabelFaults, NamesALabelPastItsPanelOnePastTheScreenAndOneOverAnother) {
                 ElementsAre(AllOf(HasSubstr("\"一二三四五六七八九十\" (300, 300)"),
                                   HasSubstr("past the left edge of its panel UI_panel.png by"),
                                   HasSubstr("past the right edge of its panel UI_panel.png by")),
+                            HasSubstr("\"五虎上将\" (800, 200): past the left edge of its panel UI_listitembg.png"),
                             AllOf(HasSubstr("\"天下无双\""), HasSubstr("past the right edge of the screen by")),
                             AllOf(HasSubstr("\"张飞\""), HasSubstr("over \"关羽\""))));
 }
