@@ -23,7 +23,7 @@ struct PageModule {
     std::unique_ptr<RewardPage> (*make)(RewardCentre&, int);
     /// What the page builds: its own layout, and those of its rows and cells.
     std::array<std::string_view, 3> layouts;
-    /// Asks for the pictures of prizes that its rows show, for a page whose rows each show their own.
+    /// Asks for the pictures of the prizes that it shows, which are not in the sheets that its layouts name.
     void (*prefetchPrizes)() = nullptr;
 };
 
@@ -36,10 +36,22 @@ constexpr PageModule kPages[] = {
     {"app.objects.LoginRewardNode",
      makePage<LoginRewardNode>,
      {"resources/csb/LoginRewardNode.csb", "resources/csb/LoginRewardItemLayer.csb"}},
-    {"app.objects.FirstPayNode", makePage<FirstPayNode>, {"resources/csb/FirstPayNode.csb", kPrizeLayout}},
-    {"app.objects.BigLuckyNode", makePage<BigLuckyNode>, {"resources/csb/BigLuckyNode.csb", kPrizeLayout}},
-    {"app.objects.SmallLuckyNode", makePage<SmallLuckyNode>, {"resources/csb/SmallLuckyNode.csb", kPrizeLayout}},
-    {"app.objects.DaySurpriseNode", makePage<DaySurpriseNode>, {"resources/csb/DaySurpriseNode.csb", kPrizeLayout}},
+    {"app.objects.FirstPayNode",
+     makePage<FirstPayNode>,
+     {"resources/csb/FirstPayNode.csb", kPrizeLayout},
+     [] { prefetchPrizes(kFirstPayPrizes); }},
+    {"app.objects.BigLuckyNode",
+     makePage<BigLuckyNode>,
+     {"resources/csb/BigLuckyNode.csb", kPrizeLayout},
+     [] { prefetchPrizes(kBigLuckyBagPrizes); }},
+    {"app.objects.SmallLuckyNode",
+     makePage<SmallLuckyNode>,
+     {"resources/csb/SmallLuckyNode.csb", kPrizeLayout},
+     [] { prefetchPrizes(kSmallLuckyBagPrizes); }},
+    {"app.objects.DaySurpriseNode",
+     makePage<DaySurpriseNode>,
+     {"resources/csb/DaySurpriseNode.csb", kPrizeLayout},
+     [] { prefetchPrizes(kDailySurprisePrizes); }},
     {"app.objects.EverytimeNode",
      makePage<EverytimeNode>,
      {"resources/csb/EverytimeNode.csb", "resources/csb/EverytimeItemNode.csb", kPrizeLayout},
