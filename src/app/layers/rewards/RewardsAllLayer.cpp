@@ -2,6 +2,7 @@
 
 #include "app/common/Hub.h"
 #include "app/common/NewbieGuideDetection.h"
+#include "app/common/Ui.h"
 #include "app/configs/GameTables.h"
 
 namespace tarnvale {
@@ -39,6 +40,8 @@ void RewardsAllLayer::onCreate() {
         ++page;
         tabs_[page] = list->append(create<RewardAllItem>(page, row, [this](int chosen) { select(chosen); }));
     }
+    // More tabs than the list shows: the rod beside it says so.
+    listScrollEvent(*list, *background->require("tabs_barbg"), *background->require("tabs_barbg/bar"));
 
     listen({.began = claimTouch, .ended = [](const Touch&) { playSound(KSOUND::BUTTONNORMAL); }});
     onTap(close_, kButtonPress, [this] {
