@@ -70,8 +70,7 @@ void FirstPayNode::onTap() {
         celebrate();
         grant(kFirstPayPrizes);
         prefs().setInteger(FIRSTPAYNODEFLAG, int(FirstPayReward::Claimed));
-        refreshHubBar(centre_);
-        show();
+        centre_.granted();
         return;
     case FirstPayReward::Claimed: return;
     default:

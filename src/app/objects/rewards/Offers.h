@@ -55,6 +55,8 @@ class FirstPayNode : public RewardPage {
 public:
     using RewardPage::RewardPage;
 
+    void redraw() override { show(); }
+
 protected:
     void onCreate() override;
 
