@@ -19,7 +19,7 @@ public:
     /// Puts an item in front of `before`, one of the items.
     template <class T>
     Handle<T> insert(std::unique_ptr<T> item, const Node& before) {
-        const Handle<T> added = inner().addChild(std::move(item));
+        Handle<T> added = inner().addChild(std::move(item));
         items_.insert(std::ranges::find(items_, &before, &Handle<Node>::get), added);
         layOut();
         return added;

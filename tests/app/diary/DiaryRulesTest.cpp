@@ -132,6 +132,25 @@ TEST_F(DiaryRules, WithFewPiecesLeftTheLevelPageOffersALockedFiveStarGeneral) {
     EXPECT_EQ(player().getSilver(), 180);
 }
 
+TEST_F(DiaryRules, AGeneralOnOfferThatTheShopAboveBroughtIsNotSoldAgain) {
+    for (const char* piece : {"ZB006", "ZB007", "ZB009", "ZB010"})
+        db().getEquip(piece).setOpen(true);
+    // Those before him owned, the general offered is the one that the big lucky bag always brings.
+    for (const char* id : {"GW026", "GW030", "GW031"})
+        db().getGreatSoldier(id)->setOpen(GeneralState::Owned);
+    play("set silver 500");
+    const auto page = openPage<Diary5Layer>("GKA001", tables().level(1), 1);
+    ASSERT_NE(page->offers[1].general, nullptr);
+    GreatSoldierData& general = *page->offers[1].general;
+    ASSERT_EQ(general.getId(), "GW032");
+
+    play("tap silverbg/add\nuntil StoreLayer\ntap StoreObject#2/stroe_button\nwait 1\ntap okSprite\nwait 2");
+    ASSERT_EQ(general.isOpen(), GeneralState::Owned);
+    play("tap backButton\nuntil-no StoreLayer\nuntil Diary5Layer\ntap key2\nexpect \"已经购买过了\"");
+    EXPECT_EQ(player().getSilver(), 500);
+    EXPECT_EQ(general.isOpen(), GeneralState::Owned);
+}
+
 TEST_F(DiaryRules, WithEveryPieceAndFiveStarGeneralOwnedNothingIsOffered) {
     for (EquipData* piece : db().getEquipList())
         piece->setOpen(true);

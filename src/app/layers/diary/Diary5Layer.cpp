@@ -105,6 +105,16 @@ void Diary5Layer::onCreate() {
 
 void Diary5Layer::updateValue() {
     CommonUtil::pagePreviousAnim(*this, *halves_.right);
+    // A lucky bag bought in the shop above may have brought an offered general: he is not sold again.
+    for (std::size_t slot = 0; slot < offers.size(); ++slot) {
+        Offer& offer = offers[slot];
+        const bool owned =
+            offer.equip ? offer.equip->isOpen() : offer.general && offer.general->isOpen() != GeneralState::Locked;
+        if (owned && !offer.bought && keys_[slot]) {
+            keys_[slot]->setColor(kDisabledTint);
+            offer.bought = true;
+        }
+    }
 }
 
 void Diary5Layer::chooseDifficulty(int difficulty, bool selected) {

@@ -18,7 +18,7 @@ public:
 
     Diary5Layer(std::string levelsId, const LevelRecord& params, int index);
 
-    /// Turns back to the page when the one above has gone.
+    /// Turns back to the page when the one above has gone, and closes the offers of what is owned now.
     void updateValue() override;
     /// Refills the preview of what the level gives.
     void updateData(int difficulty = 1);

@@ -45,6 +45,17 @@ void HandbookLayer::selectTab(Tab tab) {
 }
 
 void HandbookLayer::buildGrid(Tab tab) {
+    tab_ = tab;
+    const std::vector<HandbookRow>& table = tables().handbook;
+    const HandbookCell& shown = table.front()[tab == Tab::Troops ? 0 : kHandbookTroopCells];
+    refresh(shown.info, shown.name);
+    if (const auto unit = db().getMonsterFromId(shown.target))
+        createCorpsAnimation(*unit);
+    placeCells(tab);
+    layout_->require<ScrollView>("handbook_bg/handbook_list")->jumpTo(0);
+}
+
+void HandbookLayer::placeCells(Tab tab) {
     const auto list = layout_->require<ScrollView>("handbook_bg/handbook_list");
     list->inner().removeAllChildren();
     const std::vector<HandbookRow>& table = tables().handbook;
@@ -53,11 +64,6 @@ void HandbookLayer::buildGrid(Tab tab) {
     const Size inner = troops ? kTroopsGrid : Size{kGeneralsWidth, float(table.size()) * kRowHeight};
     list->setInnerSize(inner);
     const std::size_t firstCell = troops ? 0 : kHandbookTroopCells;
-
-    const HandbookCell& shown = table.front()[firstCell];
-    refresh(shown.info, shown.name);
-    if (const auto unit = db().getMonsterFromId(shown.target))
-        createCorpsAnimation(*unit);
 
     const std::map<std::string, Illustrate> states = db().getIllustrate();
     const float height = list->inner().contentSize().height;
@@ -77,7 +83,15 @@ void HandbookLayer::buildGrid(Tab tab) {
             if (!troops || row + 1 >= rows || table[row + 1][firstCell + place].isEmpty())
                 entry->bottom();
         }
-    list->jumpTo(0);
+}
+
+void HandbookLayer::updateValue() {
+    // A general or troop bought in the shop above is owned now: the cells are read anew, where the grid stood, and
+    // the words and figure chosen stay.
+    const auto list = layout_->require<ScrollView>("handbook_bg/handbook_list");
+    const float offset = list->offset();
+    placeCells(tab_);
+    list->jumpTo(offset);
 }
 
 void HandbookLayer::refresh(std::string_view info, std::string_view name) {

@@ -31,7 +31,6 @@ void PlantsGardenLayer::onCreate() {
         const PlantData plant = db().newPlant(type, 0);
         templates_.push_back({plant.getID(), plant.getMaxNum()});
     }
-    doubled_ = player().getVip() > kDoubleDisplayVip;
 }
 
 int PlantsGardenLayer::cycleOf(int type) const {
@@ -135,7 +134,9 @@ void PlantsGardenLayer::harvest(PlantData& plant) {
     countText_->setVisible(true);
     plus_->setVisible(true);
     harvestSum_ += plant.getProvision();
-    countText_->setText(std::to_string(harvestSum_) + (doubled_ ? " x2" : ""));
+    // Read now: VIP may have risen in the shop, opened over the garden, since it was entered.
+    const bool doubled = player().getVip() > kDoubleDisplayVip;
+    countText_->setText(std::to_string(harvestSum_) + (doubled ? " x2" : ""));
     if (!counterIdle_)
         return;
     counterIdle_ = false;

@@ -51,7 +51,6 @@ private:
     Handle<PlantItem> taskObject_;
     Scheduled tickTimer_;
     int tick_ = 0;
-    bool doubled_ = false;
     Amount harvestSum_ = 0;
     bool counterIdle_ = true;
 };

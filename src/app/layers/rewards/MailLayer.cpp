@@ -35,6 +35,8 @@ void MailLayer::onCreate() {
 
 void MailLayer::updateValue() {
     frame().resTitle->updateValue();
+    // Coins and gems bought in the shop above come by mail.
+    initializeMailList();
 }
 
 void MailLayer::initializeMailList() {

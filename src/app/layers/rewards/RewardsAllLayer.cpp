@@ -2,6 +2,7 @@
 
 #include "app/common/Hub.h"
 #include "app/common/NewbieGuideDetection.h"
+#include "app/common/ResTitleLayer.h"
 #include "app/common/Ui.h"
 #include "app/configs/GameTables.h"
 
@@ -88,6 +89,14 @@ void RewardsAllLayer::showHiddenDots() {
     }
     dotsAbove_->setVisible(above);
     dotsBelow_->setVisible(below);
+}
+
+void RewardsAllLayer::granted() {
+    if (hub_ && hub_->resTitle)
+        hub_->resTitle->updateValue();
+    for (const auto& [number, page] : pages_)
+        if (page)
+            page->redraw();
 }
 
 void RewardsAllLayer::closeAll() {

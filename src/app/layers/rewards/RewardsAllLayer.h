@@ -14,6 +14,7 @@ public:
     void closeAll() override;
     void guidText() override;
     Node& host() override { return *parent(); }
+    void granted() override;
 
     void clearCheck(int page);
     void enterAnim(int page);

@@ -22,12 +22,13 @@ void TaskLayer::onCreate() {
 }
 
 void TaskLayer::initializeList() {
-    list_->clear();
     DCupTaskManager::getInstance().reset();
-    for (DayTaskData* task : db().getDayTaskList())
-        list_->append(create<TaskObject>(*task, *this));
-    list_->jumpTo(0);
+    fillList(*list_, db().getDayTaskList(), [this](DayTaskData* task) { return create<TaskObject>(*task, *this); });
     listScrollEvent(*list_, *panel_->require("task_barbg"), *panel_->require("task_barbg/skill_bar"));
+}
+
+void TaskLayer::updateValue() {
+    initializeList();
 }
 
 void TaskLayer::claimAll() {

@@ -36,8 +36,8 @@ void TrophyLayer::initializeCorpsList() {
     fistObject_ = nullptr;
     offerToGuide("fistObject_", nullptr);
     shown_ = 0;
-    for (CupTaskData* trophy : trophies_ | std::views::take(kPageRows))
-        addRow(*trophy);
+    for (std::size_t row = 0; row < std::min(trophies_.size(), std::size_t{kPageRows}); ++row)
+        addRow(*trophies_[row]);
 
     auto more = create<Button>();
     more->title().setText("显示更多");
@@ -58,6 +58,15 @@ void TrophyLayer::initializeCorpsList() {
     more_ = list_->append(std::move(more));
     list_->jumpTo(0);
     attachBar();
+}
+
+void TrophyLayer::updateValue() {
+    const int shown = shown_;
+    const float offset = list_->offset();
+    initializeCorpsList();
+    while (shown_ < std::min(shown, int(trophies_.size())))
+        showMore();
+    list_->jumpTo(offset);
 }
 
 void TrophyLayer::addRow(CupTaskData& trophy) {

@@ -11,6 +11,8 @@ public:
     static constexpr int kPageRows = 20;
 
     void initializeCorpsList() override;
+    /// A page above may have spent silver or harvested: the list is read anew, as many rows shown and where it stood.
+    void updateValue() override;
 
 protected:
     void onCreate() override;

@@ -129,6 +129,7 @@ void LoginRewardNode::onCreate() {
 
 void LoginRewardNode::getRewards() {
     centre_.sowInter(page_, std::ranges::any_of(cells_, [](const auto& cell) { return cell->isCan(); }));
+    centre_.granted();
     centre_.guidText();
 }
 

@@ -18,9 +18,9 @@ constexpr int kOfferTheShop = 1;
 
 } // namespace
 
-void sell(const Offer& offer, std::function<void()> started) {
-    const auto buy = [product = offer.product, started = std::move(started)] {
-        directByRMB(product);
+void sell(const Offer& offer, std::function<void()> started, std::function<void()> answered) {
+    const auto buy = [product = offer.product, started = std::move(started), answered = std::move(answered)] {
+        directByRMB(product, answered);
         if (started)
             started();
     };
@@ -70,8 +70,7 @@ void FirstPayNode::onTap() {
         celebrate();
         grant(kFirstPayPrizes);
         prefs().setInteger(FIRSTPAYNODEFLAG, int(FirstPayReward::Claimed));
-        refreshHubBar(centre_);
-        show();
+        centre_.granted();
         return;
     case FirstPayReward::Claimed: return;
     default:
@@ -100,12 +99,24 @@ void DaySurpriseNode::onCreate() {
     prefetchPrizes(kDailySurprisePrizes);
     const auto layout = add<Layout>("resources/csb/DaySurpriseNode.csb");
     showPrizes(*layout->require("bg/prizes"), kDailySurprisePrizes);
-    const auto button = layout->require("bg/lijigoumai");
-    if (prefs().getBool(DAYSURPRISENODE)) {
-        button->setColor(kDisabledTint);
+    button_ = layout->require("bg/lijigoumai");
+    tarnvale::onTap(button_, kButtonPress, [this] {
+        // Asked at the tap: the answer to an earlier purchase may have come since the page was drawn.
+        if (prefs().getBool(DAYSURPRISENODE))
+            return show();
+        sell(kDailySurpriseOffer, {}, [page = Handle<DaySurpriseNode>(this)] {
+            if (page)
+                page->show();
+        });
+    });
+    show();
+}
+
+void DaySurpriseNode::show() {
+    if (!prefs().getBool(DAYSURPRISENODE))
         return;
-    }
-    tarnvale::onTap(button, kButtonPress, [] { sell(kDailySurpriseOffer); });
+    button_->setColor(kDisabledTint);
+    button_->setDeaf(true);
 }
 
 } // namespace tarnvale

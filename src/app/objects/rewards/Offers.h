@@ -42,8 +42,8 @@ inline constexpr Prize kFirstPayPrizes[] = {
 };
 
 /// Buys the offer at once when the shortage mode says so, and otherwise after its question on the running scene.
-/// `started` runs as the purchase starts.
-void sell(const Offer& offer, std::function<void()> started = {});
+/// `started` runs as the purchase starts, `answered` when the platform answers it, whatever it says.
+void sell(const Offer& offer, std::function<void()> started = {}, std::function<void()> answered = {});
 
 /// Opens the shop in a new frame on `host`.
 void openShopFrame(Node& host, int z);
@@ -54,6 +54,8 @@ bool sendToShop(Node& host, int z);
 class FirstPayNode : public RewardPage {
 public:
     using RewardPage::RewardPage;
+
+    void redraw() override { show(); }
 
 protected:
     void onCreate() override;
@@ -96,8 +98,16 @@ class DaySurpriseNode : public RewardPage {
 public:
     using RewardPage::RewardPage;
 
+    void redraw() override { show(); }
+
 protected:
     void onCreate() override;
+
+private:
+    /// Grey and deaf once today's is bought.
+    void show();
+
+    Handle<Node> button_;
 };
 
 } // namespace tarnvale

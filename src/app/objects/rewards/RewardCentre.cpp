@@ -1,7 +1,5 @@
 #include "app/objects/rewards/RewardCentre.h"
 
-#include "app/common/Hub.h"
-#include "app/common/ResTitleLayer.h"
 #include "app/common/YanhuaLayer.h"
 #include "app/objects/rewards/Calendar.h"
 #include "app/objects/rewards/Offers.h"
@@ -70,11 +68,6 @@ const PageModule* moduleOf(std::string_view className) {
 }
 
 } // namespace
-
-void refreshHubBar(RewardCentre& centre) {
-    if (const auto hub = dynamic_cast<Hub*>(&centre.host()); hub && hub->resTitle)
-        hub->resTitle->updateValue();
-}
 
 std::unique_ptr<RewardPage> createRewardPage(std::string_view className, RewardCentre& centre, int page) {
     const PageModule* module = moduleOf(className);

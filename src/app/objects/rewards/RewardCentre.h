@@ -17,6 +17,8 @@ public:
     virtual void guidText() = 0;
     /// What the centre lies on: the hub, or the scene.
     virtual Node& host() = 0;
+    /// A page has granted something: the hub's resource bar and every page, with its badge, show the save anew.
+    virtual void granted() = 0;
 
 protected:
     ~RewardCentre() = default;
@@ -26,6 +28,9 @@ protected:
 class RewardPage : public Node, public GuideHost {
 public:
     RewardPage(RewardCentre& centre, int page) : centre_(centre), page_(page) {}
+
+    /// Shows anew what a grant on another page may have changed, as a level reached by the calendar's experience.
+    virtual void redraw() {}
 
 protected:
     RewardCentre& centre_;
@@ -42,9 +47,6 @@ enum class ClaimState { Locked, Claimable, Claimed };
 
 /// Enabled with its press effect while claimable; dim once claimed; grey while locked.
 void showClaimState(Button& button, ClaimState state);
-
-/// Redraws the resource bar of the hub beneath, after a grant.
-void refreshHubBar(RewardCentre& centre);
 
 /// Fireworks over the running scene, for a gift.
 void celebrate();

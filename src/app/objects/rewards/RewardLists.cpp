@@ -133,8 +133,7 @@ void RewardRow::onCreate() {
     button_->onClick([this] {
         if (claim())
             celebrate();
-        isShowInter();
-        refreshHubBar(centre_);
+        centre_.granted();
     });
 }
 

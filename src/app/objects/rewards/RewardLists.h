@@ -49,6 +49,10 @@ bool claimChapterReward(const ChaptersRewardRow& row);
 /// A row or card of such a list: its layout in a widget of a fixed size, and a claim button "lingqu" that follows
 /// the reward's state. Every row of a page keeps the page's badge up to date.
 class RewardRow : public Widget {
+public:
+    /// Shows the button by the row's state and the badge by the page's.
+    void isShowInter();
+
 protected:
     RewardRow(RewardCentre& centre, int page, Size size, std::string_view layoutFile);
 
@@ -60,8 +64,6 @@ protected:
     virtual void dress(Layout& layout) = 0;
 
     void onCreate() override;
-    /// Shows the button by the row's state and the badge by the page's.
-    void isShowInter();
 
     RewardCentre& centre_;
     int page_;
@@ -128,6 +130,12 @@ class RewardListNode : public RewardPage {
 public:
     RewardListNode(RewardCentre& centre, int page, std::string_view layoutFile)
         : RewardPage(centre, page), layoutFile_(layoutFile) {}
+
+    void redraw() override {
+        for (const Handle<Node>& row : list_->items())
+            if (const auto item = row.template as<Item>())
+                item->isShowInter();
+    }
 
 protected:
     void onCreate() override {
