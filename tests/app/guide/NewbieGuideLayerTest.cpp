@@ -304,8 +304,10 @@ TEST_F(GuideOnTheHub, AGameEndedAfterTheFirstPieceWasWornClosesTheChainOnTheFram
     play("set pref.GuideCount 1\nopen GameMainScene\nwait 1\nexpect NewbieGuideLayer");
     player().setEquipId("ZB001");
     play("wait 1\nrestart\nuntil GameMainScene\nwait 1\ntap settingSprite\nexpect-no SettingsLayer");
-    play("tap equipbig\nexpect-asked app.layers.EquipSettingLayer\nuntil TitleBgLayer/NewbieGuideLayer");
-    play("tap backButton\ncheck pref.GuideCount 2\nuntil HeroPoseLayer");
+    play("tap equipbig\nexpect-asked app.layers.EquipSettingLayer\nuntil TitleBgLayer/NewbieGuideLayer\nwait 1");
+    // The frame and the equipment screen both ask for the closing step: one pointer, one tap, one pose.
+    play("expect-no NewbieGuideLayer#2\ntap backButton\ncheck pref.GuideCount 2\nuntil HeroPoseLayer");
+    play("wait 3\ntap 667 375\nuntil-no HeroPoseLayer 1\nexpect-no TitleBgLayer");
 }
 
 TEST_F(GuideOnTheHub, WithoutVitalityForTheGuidedBattleTheHubStaysFree) {
