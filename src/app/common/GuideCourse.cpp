@@ -1,6 +1,7 @@
 #include "app/common/GuideCourse.h"
 
 #include "app/common/BattleCharge.h"
+#include "app/common/Currencies.h"
 #include "app/common/Services.h"
 #include "native/db/DPriceData.h"
 
@@ -17,6 +18,11 @@ constexpr Amount kGemsToCompose = 3;
 
 bool holdsVitality() {
     return prefs().getBool(VITALITYKING) || player().getVitality() >= storyVitality();
+}
+
+/// Whether the generals screen will recruit its first general for nothing when the lesson opens it.
+bool givesFreeGeneral(const PlayerData& hero) {
+    return hero.getLevel() >= kFreeGeneralLevel && hero.getGreatSoldier1().empty();
 }
 
 template <class Rows, class Owned>
@@ -84,7 +90,8 @@ GuideFacts readGuideFacts() {
         .secondPieceOwned = db().getEquip(kSecondPiece).isOpen(),
         .secondPieceWorn = hero.wears(kSecondPiece),
         .pieceStrengthenPayable = hero.canAfford(DPriceData::equipStrengthen(firstPiece.getLevel())),
-        .generalOwned = std::ranges::any_of(db().getGreatSoldierList(), &GreatSoldierData::isOwned),
+        .generalOwned =
+            std::ranges::any_of(db().getGreatSoldierList(), &GreatSoldierData::isOwned) || givesFreeGeneral(hero),
         .generalDeployed = !hero.getGreatSoldier1().empty(),
         .armourOwned = db().getEquip(kArmour).isOpen(),
         .armourWorn = hero.wears(kArmour),

@@ -1,4 +1,5 @@
 #include "app/layers/guide/NewbieGuideLayer.h"
+#include "app/common/Currencies.h"
 #include "app/common/GuideCourse.h"
 #include "app/common/LayerObj.h"
 #include "app/common/NewbieGuideDetection.h"
@@ -308,6 +309,14 @@ TEST_F(GuideOnTheHub, AGameEndedAfterTheFirstPieceWasWornClosesTheChainOnTheFram
     // The frame and the equipment screen both ask for the closing step: one pointer, one tap, one pose.
     play("expect-no NewbieGuideLayer#2\ntap backButton\ncheck pref.GuideCount 2\nuntil HeroPoseLayer");
     play("wait 3\ntap 667 375\nuntil-no HeroPoseLayer 1\nexpect-no TitleBgLayer");
+}
+
+// The chests of the first levels may have given no general: the generals screen recruits its first for nothing.
+TEST_F(GuideOnTheHub, TheGeneralsLessonIsTaughtWithoutAGeneralFromTheChests) {
+    play("set level 3\nset pref.GuideCount 11\nopen GameMainScene\nwait 1\nfollow\nuntil RolSettingLayer");
+    play("until RolSettingLayer/NewbieGuideLayer/circle\nfollow\nuntil GreatSoldierLayer/NewbieGuideLayer/circle");
+    play("follow\nuntil TitleBgLayer/NewbieGuideLayer/circle\nfollow\ncheck pref.GuideCount 12");
+    EXPECT_EQ(player().getGreatSoldier1(), kHeadGeneral);
 }
 
 TEST_F(GuideOnTheHub, WithoutVitalityForTheGuidedBattleTheHubStaysFree) {
