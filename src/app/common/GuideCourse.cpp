@@ -45,8 +45,11 @@ ChainCourse chainCourse(int chain, const GuideFacts& facts) {
     case 4: return toCloseIf(!facts.skillOwned || facts.skillSlotted);
     case 6: return toCloseIf(!facts.troopOwned || facts.troopSlotted);
     case 7: return toCloseIf(!facts.skillUpgradePayable);
-    // Wearing the piece is itself the closing step.
-    case 8: return facts.secondPieceOwned && !facts.secondPieceWorn ? ChainCourse::Whole : ChainCourse::Withheld;
+    // Wearing the piece is itself the closing step; with the piece worn, the equipment screen moves the guide on.
+    case 8:
+        if (!facts.secondPieceOwned)
+            return ChainCourse::Withheld;
+        return toCloseIf(facts.secondPieceWorn);
     case 9: return toCloseIf(!facts.pieceStrengthenPayable);
     case 11: return toCloseIf(!facts.generalOwned || facts.generalDeployed);
     case 15: return toCloseIf(!facts.armourOwned || facts.armourWorn);

@@ -263,7 +263,7 @@ TEST(GuideCourse, AChainWhoseActionIsDoneOrCannotBeGoesStraightToItsClosingStep)
         {"a troop slotted already", 6, {.troopSlotted = true}, ToClose},
         {"the skill upgrade cannot be paid for", 7, {.skillUpgradePayable = false}, ToClose},
         {"the second piece is not owned: wearing it is the closing step", 8, {.secondPieceOwned = false}, Withheld},
-        {"the second piece is worn already", 8, {.secondPieceWorn = true}, Withheld},
+        {"the second piece is worn already", 8, {.secondPieceWorn = true}, ToClose},
         {"the second piece to wear", 8, {}, Whole},
         {"the strengthening cannot be paid for", 9, {.pieceStrengthenPayable = false}, ToClose},
         {"no general after a lost battle", 11, {.generalOwned = false}, ToClose},
@@ -317,6 +317,15 @@ TEST_F(GuideOnTheHub, TheGeneralsLessonIsTaughtWithoutAGeneralFromTheChests) {
     play("until RolSettingLayer/NewbieGuideLayer/circle\nfollow\nuntil GreatSoldierLayer/NewbieGuideLayer/circle");
     play("follow\nuntil TitleBgLayer/NewbieGuideLayer/circle\nfollow\ncheck pref.GuideCount 12");
     EXPECT_EQ(player().getGreatSoldier1(), kHeadGeneral);
+}
+
+// The second piece worn before its lesson: the camp still points the way to the equipment, which moves the guide on.
+TEST_F(GuideOnTheHub, TheSecondPieceWornAlreadyStillLeadsToTheEquipment) {
+    db().getEquip("ZB002").setOpen(true);
+    player().setEquipId("ZB002");
+    play(
+        "set level 3\nset pref.GuideCount 8\nopen GameMainScene\nwait 1\nexpect GameMainScene/NewbieGuideLayer/circle");
+    play("follow\nuntil EquipSettingLayer/NewbieGuideLayer/circle\ncheck pref.GuideCount 9");
 }
 
 TEST_F(GuideOnTheHub, WithoutVitalityForTheGuidedBattleTheHubStaysFree) {
