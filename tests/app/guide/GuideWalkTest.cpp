@@ -31,7 +31,11 @@ const std::map<int, std::function<bool()>> kTaught = {
     {1, [] { return player().wears("ZB001"); }},
     {4, [] { return std::ranges::count(player().getSkillsList(), "S001") > 0; }},
     {6, [] { return !player().getCorpsList().empty(); }},
+    {7, [] { return db().getSkill("S001").getSkillLevel() > 1; }},
+    {9, [] { return db().getEquip("ZB001").getLevel() > 1; }},
     {11, [] { return !player().getGreatSoldier1().empty(); }},
+    {15, [] { return player().wears("ZB003") || !db().getEquip("ZB003").isOpen(); }},
+    {16, [] { return db().getSoldier("GW001").getStrengthenNum() > 0; }},
 };
 
 /// Whether the camp may show no pointer while the lesson is due: it is waiting for what it needs.
@@ -77,6 +81,7 @@ protected:
             const int lesson = int(prefs().getInteger(kGuideCountKey));
             const bool stepped = act(plan);
             ASSERT_EQ(doubledPointers(runningScene()), 0) << "in lesson " << lesson << " after " << steps << " steps";
+            ASSERT_GE(prefs().getInteger(kGuideCountKey), lesson) << "the guide went back";
             if (prefs().getInteger(kGuideCountKey) != lesson && kTaught.contains(lesson)) {
                 EXPECT_TRUE(kTaught.at(lesson)()) << "lesson " << lesson << " closed without being done";
             }
