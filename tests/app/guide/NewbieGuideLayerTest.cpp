@@ -328,6 +328,37 @@ TEST_F(GuideOnTheHub, TheSecondPieceWornAlreadyStillLeadsToTheEquipment) {
     play("follow\nuntil EquipSettingLayer/NewbieGuideLayer/circle\ncheck pref.GuideCount 9");
 }
 
+// The word on what the guide marks stands in the middle of the ring, and on these pages the finger, however it
+// rises, covers no word at all.
+TEST_F(GuideOnTheHub, TheRingGoesRoundTheWordOfWhatItMarksAndTheFingerCoversNone) {
+    constexpr float kFingerRise = 30;
+    const struct {
+        int guideCount;
+        const char* screen;
+        const char* word; ///< On what is marked.
+        bool fingerClear;
+    } cases[] = {
+        {2, "Diary2Layer", "1.穿越时空", false}, // The finger comes down over the levels above the newest.
+        {6, "RolSettingLayer", "佣兵", true},
+        {11, "RolSettingLayer", "名将", true},
+        {13, "TreasureAllLayer", "普通抽奖", true},
+    };
+    for (const auto& row : cases) {
+        play(fmt::format("set level 3\nset pref.GuideCount {}\nopen {}\nwait 1", row.guideCount, row.screen));
+        const Rect ring = playtest::requireTarget("NewbieGuideLayer/circle").boundsOnScreen();
+        const Rect word = playtest::requireTarget(fmt::format("\"{}\"", row.word)).boundsOnScreen();
+        EXPECT_LT((word.centre() - ring.centre()).length(), ring.width / 8) << row.screen << " " << row.word;
+        Rect finger = playtest::requireTarget("NewbieGuideLayer/finger").boundsOnScreen();
+        finger.height += kFingerRise;
+        for (Node* node : playtest::shownNodes(playtest::requireTarget(row.screen))) {
+            const auto* label = dynamic_cast<const Label*>(node);
+            if (label && row.fingerClear && !label->text().empty()) {
+                EXPECT_FALSE(finger.intersects(label->boundsOnScreen())) << row.screen << ": over " << label->text();
+            }
+        }
+    }
+}
+
 TEST_F(GuideOnTheHub, WithoutVitalityForTheGuidedBattleTheHubStaysFree) {
     play("set pref.GuideCount 2\nset vitality 0\nopen GameMainScene\nwait 1\nexpect-no NewbieGuideLayer");
     play("tap settingSprite\nuntil SettingsLayer");
