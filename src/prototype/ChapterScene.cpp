@@ -2,6 +2,9 @@
 
 #include "app/common/Screens.h"
 #include "app/common/TitleBgLayer.h"
+#include "engine/ui/CheckBox.h"
+#include "native/db/DDbManager.h"
+#include "native/rules/Limits.h"
 #include "prototype/packageTransitionSceneObj.h"
 
 #include <fmt/core.h>
@@ -24,6 +27,11 @@ constexpr std::pair<std::string_view, const char*> kLabelButtons[] = {
     {"button_soldier", "兵种接口"},
 };
 
+/// A city is the level of its number, counted through the chapters.
+int levelOf(int chapter, int city) {
+    return (chapter - 1) * kCitiesInChapter + city;
+}
+
 void setPresent(Node& node, bool present) {
     node.setVisible(present);
     node.setDeaf(!present);
@@ -31,7 +39,21 @@ void setPresent(Node& node, bool present) {
 
 } // namespace
 
+ChapterScene::Progress ChapterScene::Progress::ofSave() {
+    constexpr int kCities = kChapters * kCitiesInChapter;
+    int open = 1;
+    while (open < kCities && db().level(open).isComplete(1))
+        ++open;
+    const int chapter = (open - 1) / kCitiesInChapter + 1;
+    return {.openChapter = chapter, .openCity = open - (chapter - 1) * kCitiesInChapter};
+}
+
+int ChapterScene::Progress::openCities() const {
+    return levelOf(openChapter, openCity);
+}
+
 void ChapterScene::onCreate() {
+    progress_ = Progress::ofSave();
     layout_ = loadLayout("test/csb/chooseChapter/CChapterScene.csb");
     shieldTouches();
 
@@ -40,7 +62,7 @@ void ChapterScene::onCreate() {
         for (int city = 1; city <= kCitiesInChapter; ++city)
             setUpCity(chapter, city);
     }
-    showChapter(testData_.openChapter);
+    showChapter(progress_.openChapter);
 
     for (const auto& [name, text] : kLabelButtons)
         onTap(layout_->require(name), kButtonPress, [this, text = text] { clickLabel(text); });
@@ -51,23 +73,26 @@ void ChapterScene::onCreate() {
 void ChapterScene::setUpTab(int chapter) {
     const auto tab = layout_->require(fmt::format("chapter_{}", chapter));
     const auto unknown = tab->require(fmt::format("chapter{}_unknown", chapter));
-    const bool open = chapter <= testData_.openChapter;
+    const bool open = chapter <= progress_.openChapter;
     unknown->setVisible(!open);
     if (open)
         onTap(tab, kNoPress, [this, chapter] { showChapter(chapter); });
     else
-        onTap(unknown, kNoPress, [this] { clickLabel(fmt::format("请通关{}关卡", testData_.openChapter)); });
+        onTap(unknown, kNoPress, [this] { clickLabel(fmt::format("请通关{}关卡", progress_.openChapter)); });
 }
 
 void ChapterScene::setUpCity(int chapter, int city) {
-    constexpr int kOpenCities = (testData_.openChapter - 1) * kCitiesInChapter + testData_.openCity;
-    const bool open = (chapter - 1) * kCitiesInChapter + city <= kOpenCities;
+    const int level = levelOf(chapter, city);
+    const bool open = level <= progress_.openCities();
     const auto button = layout_->require(fmt::format("bcity{}_{}", chapter, city));
+    const int stars = db().level(level).getStar(1);
+    for (int star = 1; star <= kMaxStars; ++star)
+        button->require<CheckBox>(fmt::format("stars/cb_{}", star))->setSelected(star <= stars);
     const auto lock = layout_->require(fmt::format("scity{}_{}", chapter, city));
     setPresent(*button, open);
     setPresent(*lock, !open);
     onTap(button, kButtonPress, [] { packageTransitionSceneObj::TransitionScene("CrossFade", "CombatScene", 1s); });
-    onTap(lock, kNoPress, [this] { clickLabel(fmt::format("请先通关{}章", int(kOpenCities))); });
+    onTap(lock, kNoPress, [this] { clickLabel(fmt::format("请先通关{}章", progress_.openCities())); });
 }
 
 void ChapterScene::showChapter(int shown) {

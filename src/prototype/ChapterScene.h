@@ -4,7 +4,8 @@
 
 namespace tarnvale {
 
-/// The prototype's map of five chapters with ten cities each, on a fixed progress. It is a layer, despite its name.
+/// The prototype's map of five chapters with ten cities each, a city for each of the first fifty levels, open as far as
+/// the story is won and showing the stars won on each. It is a layer, despite its name.
 class ChapterScene : public LayerObj {
 public:
     void slideIn();
@@ -16,8 +17,11 @@ private:
     struct Progress {
         int openChapter;
         int openCity; ///< How many cities of the last open chapter are open.
+
+        /// The cities open on the save: every level won in order and the one after it.
+        static Progress ofSave();
+        int openCities() const;
     };
-    static constexpr Progress testData_{.openChapter = 2, .openCity = 5};
 
     void setUpTab(int chapter);
     void setUpCity(int chapter, int city);
@@ -27,6 +31,7 @@ private:
     /// Shows a line that fades, above the middle of the map.
     void clickLabel(const std::string& text);
 
+    Progress progress_{};
     Handle<Layout> layout_;
 };
 

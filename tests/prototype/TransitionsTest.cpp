@@ -91,7 +91,8 @@ TEST_F(Transitions, AnUnknownTransitionChangesAtOnceAndAnUnknownViewIsRefused) {
 }
 
 TEST_F(Transitions, AnOpenCityFadesIntoTheBattleAndAnotherSceneMayCutItShort) {
-    play("open ChapterScene\ntap bcity2_5\nwait 0.5\nexpect BlueView\nexpect SceneStill\nexpect-no ChapterScene");
+    play("set cleared 14\nopen ChapterScene\ntap bcity2_5\nwait 0.5\nexpect BlueView\nexpect SceneStill\nexpect-no "
+         "ChapterScene");
     startOnRed();
     EXPECT_THAT(look(), testing::Each(kOld.r << 8));
 }

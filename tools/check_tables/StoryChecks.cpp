@@ -14,12 +14,30 @@ constexpr float kBubbleLines = 5;
 constexpr float kPhoneLines = 4;
 constexpr float kBubbleWidth = 12; ///< In characters of the full width.
 constexpr float kPhoneWidth = 11;
+/// The dialogue types a character 26 units wide at 400 units a second; a reader takes in five a second, after a
+/// glance of a second to find where the words are.
+constexpr float kTypingTime = 26.f / 400;
+constexpr float kReadingRate = 5;
+constexpr float kGlance = 1;
 
 /// How much of a character of the full width it takes: Latin letters and digits take half.
 float widthOf(char32_t character) {
     constexpr char32_t kFirstWide = 0x2e80;
     constexpr std::u32string_view kWideMarks = U"…—“”‘’";
     return character >= kFirstWide || kWideMarks.find(character) != std::u32string_view::npos ? 1 : 0.5f;
+}
+
+float widthOf(const std::string& text) {
+    float width = 0;
+    for (const char32_t character : engine::utf8::decode(text))
+        width += widthOf(character);
+    return width;
+}
+
+/// Whether the line stays, typed out and then waiting, as long as it takes to read.
+bool staysToBeRead(const StoryLine& line) {
+    const float width = widthOf(line.talk);
+    return width * kTypingTime + line.limitTime >= kGlance + width / kReadingRate;
 }
 
 /// The text cut as the bubble or the phone cuts it.
@@ -69,6 +87,8 @@ void checkLine(const std::string& where, const StoryLine& line, const AppContent
                          where, line.expressId, line.isiPhone ? " on the phone" : "");
         return;
     }
+    findings.require(staysToBeRead(line), "{}: \"{}\" goes before it can be read: it waits {} s", where, line.talk,
+                     line.limitTime);
     const auto pieces = piecesOf(line.talk, line.isiPhone ? kPhoneWidth : kBubbleWidth);
     findings.require(float(pieces.size()) <= (line.isiPhone ? kPhoneLines : kBubbleLines) && !strandsAStop(pieces),
                      "{}: \"{}\" does not fit {}, or strands a stop at the head of a line", where, line.talk,

@@ -15,13 +15,16 @@ using Commands = std::map<std::string, Command>;
 Commands inputCommands();
 /// wait, until, expect, tree, shot, date, restart and their like.
 Commands watchCommands();
-/// player, set, check and state.
+/// player, veteran, set, check and state.
 Commands saveCommands();
 /// screens and open.
 Commands screenCommands();
 
 /// Creates the player, with every lesson of the guide behind him.
 void createGuidedPlayer(const std::string& name);
+/// Raises the player to the end of the game: the story won on every difficulty, everything owned at its cap and in
+/// every slot, and balances too large to spend.
+void raiseToVeteran();
 
 /// Runs a script, one command a line. At the first failure it says on `errors` where and why, and returns false.
 bool runScript(Session& session, std::istream& script, std::string_view scriptName, std::ostream& errors);

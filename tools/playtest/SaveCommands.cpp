@@ -131,10 +131,13 @@ void check(Session&, Words& words) {
     }
 }
 
-void makePlayer(Session& session, Words& words) {
+/// A player who has finished the guide, on the hub; a veteran has also won the story and raised everything.
+void makePlayer(Session& session, Words& words, bool veteran) {
     if (db().getPlayerData())
         throw Error("the save has a player already");
     createGuidedPlayer(words.text());
+    if (veteran)
+        raiseToVeteran();
     goToHub();
     if (!session.runUntil([] { return app().hub && app().hub.as<Node>()->isOnStage(); }, 30s))
         throw Error("the loading screen does not end");
@@ -178,7 +181,8 @@ void createGuidedPlayer(const std::string& name) {
 
 Commands saveCommands() {
     return {
-        {"player", onTheSave(makePlayer)},
+        {"player", onTheSave([](Session& session, Words& words) { makePlayer(session, words, false); })},
+        {"veteran", onTheSave([](Session& session, Words& words) { makePlayer(session, words, true); })},
         {"set", onTheSave(set)},
         {"check", onTheSave(check)},
         {"state", onTheSave(printState)},

@@ -1,5 +1,6 @@
 #include "app/common/ScreenRegistry.h"
 #include "playtest/Commands.h"
+#include "playtest/LabelFaults.h"
 #include "playtest/Target.h"
 
 #include <fmt/format.h>
@@ -37,8 +38,9 @@ void expectSound(Session& session, Words& words) {
         throw Error("the sounds since the last expect-sound were: {}", fmt::join(sounds, " "));
 }
 
+// Without a file: no music plays.
 void expectMusic(Session&, Words& words) {
-    if (Audio::current().music() != words.text())
+    if (Audio::current().music() != (words.empty() ? std::string() : words.text()))
         throw Error("the music is \"{}\"", Audio::current().music());
 }
 
@@ -59,6 +61,11 @@ void printTree(std::ostream& output, const Node& node, int depth) {
         printTree(output, *child, depth + 1);
 }
 
+void printLabelFaults(Session& session, Words&) {
+    for (const std::string& line : labelFaults(Director::current().scene()))
+        session.output() << line << '\n';
+}
+
 } // namespace
 
 Commands watchCommands() {
@@ -72,6 +79,7 @@ Commands watchCommands() {
         {"expect-music", expectMusic},
         {"expect-asked", expectAsked},
         {"tree", [](Session& session, Words&) { printTree(session.output(), Director::current().scene(), 0); }},
+        {"label-faults", printLabelFaults},
         {"shot", [](Session& session, Words& words) { session.game().engine().draw().capture().save(words.text()); }},
         {"date", [](Session&, Words& words) { Clock::current().setLocalTime(LocalTime::parse(words.text())); }},
         {"restart", [](Session& session, Words&) { session.restart(); }},

@@ -154,7 +154,7 @@ void pagePreviousAnim(Node& parent, Node& page, TurnDone callback, Book book) {
 }
 
 void showText(std::string_view text, Node& parent) {
-    addToast(text, parent)->run(act::sequence({act::fadeOut(2s), act::removeSelf()}));
+    addToast(text, parent);
 }
 
 } // namespace tarnvale::CommonUtil

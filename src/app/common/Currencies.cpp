@@ -7,6 +7,8 @@
 namespace tarnvale {
 namespace {
 
+constexpr Amount kTenThousand = 10000;
+
 constexpr Amount kSilverForDuplicatePiece = 100;
 
 } // namespace
@@ -102,6 +104,11 @@ void grantPrize(const RaffleRow& prize) {
     for (const auto& [id, add] : kItems)
         if (id == prize.id)
             add(prize.num);
+}
+
+std::string moneyText(Amount held) {
+    const Amount shown = std::min(held, kMostMoneyShown);
+    return shown < kTenThousand ? std::to_string(shown) : fmt::format("{}万", shown / kTenThousand);
 }
 
 } // namespace tarnvale

@@ -34,6 +34,11 @@ void addRaffleTicketAdv(Amount count);
 /// Experience, coins and silver at once, with any level-up.
 void Rewards(const Payout& payout);
 
+/// The most coins or silver that a screen shows; more reads the same.
+constexpr Amount kMostMoneyShown = 99999999;
+/// Coins or silver as every screen shows them: in full below ten thousand, then in whole 万, at most "9999万".
+std::string moneyText(Amount held);
+
 /// "铜钱" or "元宝".
 inline std::string_view currencyWord(Currency currency) {
     return currency == Currency::Silver ? "元宝" : "铜钱";

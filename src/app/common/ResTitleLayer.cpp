@@ -1,19 +1,15 @@
 #include "app/common/ResTitleLayer.h"
 
+#include "app/common/Currencies.h"
 #include "app/common/Screens.h"
 #include "app/common/TitleBgLayer.h"
+
+#include <algorithm>
 
 namespace tarnvale {
 namespace {
 
-constexpr Amount kMostMoneyShown = 99999999;
 constexpr Amount kMostProvenderShown = 999;
-constexpr Amount kTenThousand = 10000;
-
-std::string moneyText(Amount held) {
-    const Amount shown = std::min(held, kMostMoneyShown);
-    return shown < kTenThousand ? std::to_string(shown) : fmt::format("{}万", shown / kTenThousand);
-}
 
 /// Pushes `page` into the frame that is open, or has the hub open one for it.
 void lead(const Node& bar, ScreenId<LayerObj> page, void (Hub::*openOnHub)()) {
@@ -57,8 +53,9 @@ void ResTitleLayer::updateValue() {
 
 void ResTitleLayer::showGauge(std::string_view resource, const std::string& text, Amount held, Amount full) {
     layout_->require<Label>(fmt::format("{}Text", resource))->setText(text);
-    layout_->require<ProgressBar>(fmt::format("{}Bar", resource))
-        ->setPercent(float(std::min(held, full)) * 100 / float(full));
+    // In whole percents, rounded down: a bar is full only when the figure reaches its cap.
+    const Amount percent = full > 0 ? std::clamp<Amount>(held, 0, full) * 100 / full : 0;
+    layout_->require<ProgressBar>(fmt::format("{}Bar", resource))->setPercent(float(percent));
 }
 
 } // namespace tarnvale

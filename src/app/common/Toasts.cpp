@@ -8,29 +8,28 @@ constexpr Vec2 kAboveCentre{0, 100};
 constexpr Seconds kRiseTime = 0.8s;
 constexpr Seconds kToastInterval = 0.5s;
 
-Action riseAndGo(float height) {
-    return act::sequence({act::moveBy(kRiseTime, {0, height}), act::removeSelf()});
+constexpr ToastPath rising(float height) {
+    return {.rise = {0, height}, .riseTime = kRiseTime, .life = kRiseTime};
 }
 
 } // namespace
 
-Handle<Label> addToast(std::string_view text, Node& parent) {
-    auto toast = parent.addChild(create<Label>(text, kToastStyle), kToastZ);
+Handle<Toast> addToast(std::string_view text, Node& parent, const ToastPath& path) {
+    auto toast = create<Toast>(text, kToastStyle, path);
     toast->setPosition(screenCentre() + kAboveCentre);
-    return toast;
+    return parent.addChild(std::move(toast), kToastZ);
 }
 
 void createInfo(std::string_view text, std::string_view picture) {
-    const auto toast = addToast(text, runningScene());
-    toast->run(riseAndGo(50));
-    if (picture.empty())
-        return;
-    constexpr float kGap = 20;
-    toast->setAnchor({0, 0.5f});
-    toast->setX(screenCentre().x + kGap);
-    const auto icon = toast->add<Sprite>(fmt::format("{}.png", picture));
-    icon->setScale(0.6f);
-    icon->setPosition({-2 * kGap, toast->contentSize().height / 2});
+    auto toast = create<Toast>(text, kToastStyle, rising(50));
+    toast->setPosition(screenCentre() + kAboveCentre);
+    if (!picture.empty()) {
+        // The words begin 20 right of the middle, the picture's centre is 20 left of it.
+        constexpr float kGap = 20;
+        toast->addIcon(fmt::format("{}.png", picture), 0.6f, 2 * kGap);
+        toast->setX(screenCentre().x + kGap);
+    }
+    runningScene().addChild(std::move(toast), kToastZ);
 }
 
 void showResult1(const std::vector<std::string>& texts) {
@@ -52,12 +51,16 @@ void showResult(const ResultAmounts& amounts) {
     showResult1(texts);
 }
 
-void showVitalityShort(Node& overlay) {
+void showVitalityShort(Node& overlay, std::optional<float> rightOfCentre) {
     constexpr TextStyle kStyle{.fontSize = 32, .color = {80, 80, 80}, .outline = 4, .outlineColor = kPaper};
     constexpr int kOverEverything = 10000;
-    const auto toast = overlay.addChild(create<Label>("体力不足！", kStyle), kOverEverything);
+    auto toast = create<Toast>("体力不足！", kStyle, rising(80));
     toast->setPosition(screenCentre());
-    toast->run(riseAndGo(80));
+    if (rightOfCentre) {
+        toast->anchorWords({1, 0.5f});
+        toast->setX(screenCentre().x + *rightOfCentre);
+    }
+    overlay.addChild(std::move(toast), kOverEverything);
 }
 
 } // namespace tarnvale

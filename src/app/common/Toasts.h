@@ -1,7 +1,7 @@
 // Short texts that appear over the screen and go by themselves.
 #pragma once
 
-#include "app/common/Ui.h"
+#include "app/common/Toast.h"
 
 namespace tarnvale {
 
@@ -9,8 +9,11 @@ namespace tarnvale {
 inline constexpr TextStyle kToastStyle{
     .fontSize = 36, .color = kBlack, .outline = 4, .outlineColor = kPaper, .maxWidth = 940};
 
-/// A toast above the middle of the screen; the caller makes it go.
-Handle<Label> addToast(std::string_view text, Node& parent);
+/// The usual toast: it stands 100 above the middle of the screen and fades out over 2 s.
+inline constexpr ToastPath kFadingToast{.life = std::chrono::seconds(2), .fadeTime = std::chrono::seconds(2)};
+
+/// A toast above the middle of the screen, at z 10 on `parent`, which should cover the screen.
+Handle<Toast> addToast(std::string_view text, Node& parent, const ToastPath& path = kFadingToast);
 
 /// Rising toasts on the running scene, one every half second: what the player has just been given.
 void showResult1(const std::vector<std::string>& texts);
@@ -28,7 +31,7 @@ struct ResultAmounts {
 
 void showResult(const ResultAmounts& amounts);
 
-/// The battle overlays' "not enough vitality".
-void showVitalityShort(Node& overlay);
+/// The battle overlays' "not enough vitality": at the middle of the screen, or ending `rightOfCentre` right of it.
+void showVitalityShort(Node& overlay, std::optional<float> rightOfCentre = {});
 
 } // namespace tarnvale

@@ -6,7 +6,6 @@
 namespace tarnvale {
 namespace {
 
-constexpr float kBarWidth = 23;
 constexpr float kShortestBar = 100;
 constexpr float kLeastTravel = 80;
 constexpr float kRowsInView = 4;
@@ -54,7 +53,7 @@ void onRowButton(Button& button, std::function<void()> action) {
 void listScrollEvent(ScrollView& list, Node& track, Node& bar, std::optional<int> rows) {
     const float height = track.contentSize().height;
     const float length = barLength(height, rows.value_or(int(list.inner().childCount())));
-    bar.setContentSize({kBarWidth, length});
+    bar.setContentSize({track.contentSize().width, length});
 
     const auto follow = [&list, thumb = Handle(&bar), top = height - length / 2, bottom = length / 2] {
         const float within = std::clamp(list.offset(), 0.f, list.range());

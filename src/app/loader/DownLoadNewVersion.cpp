@@ -42,6 +42,7 @@ void DownLoadNewVersion::bornProgress() {
     const auto layout = add<Layout>("resources/csb/DownLoadProgress.csb");
     bar_ = layout->require<ProgressBar>("bar");
     barNum_ = layout->require<Label>("barNum");
+    barCentreX_ = barNum_->position().x;
     refresh(0);
     everyFrame([this](Seconds elapsed) {
         if (startUpCompress_)
@@ -55,7 +56,18 @@ void DownLoadNewVersion::refresh(int percent) {
         return;
     bar_->setPercent(float(percent));
     startUpCompress_ = percent >= 100;
-    barNum_->setText(startUpCompress_ ? std::string(kUnpacking) : fmt::format("游戏正在更新...({}%)", percent));
+    if (!startUpCompress_) {
+        barNum_->setAnchor(kAnchorCentre);
+        barNum_->setPosition({barCentreX_, barNum_->position().y});
+        barNum_->setText(fmt::format("游戏正在更新...({}%)", percent));
+        return;
+    }
+    // Anchored at its left where the text with all its dots would begin, so that it stands still as they come and go.
+    barNum_->setText(std::string(kUnpacking).append(WaitingDots::kMostDots, '.'));
+    const float start = barCentreX_ - barNum_->textSize().width / 2;
+    barNum_->setAnchor({0, 0.5f});
+    barNum_->setPosition({start, barNum_->position().y});
+    barNum_->setText(kUnpacking);
 }
 
 void DownLoadNewVersion::bornTryAgain() {

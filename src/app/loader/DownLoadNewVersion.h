@@ -29,6 +29,7 @@ private:
     engine::Handle<engine::Node> promptLayer_;
     engine::Handle<engine::ProgressBar> bar_;
     engine::Handle<engine::Label> barNum_;
+    float barCentreX_ = 0; ///< Where the percent is centred.
     engine::Handle<engine::Node> failureLayer_;
     bool startUpCompress_ = false; ///< A package is being unpacked.
     WaitingDots dots_;

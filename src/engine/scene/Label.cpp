@@ -22,6 +22,11 @@ void forEachPass(const TextStyle& style, Pass&& pass) {
     pass(0.0f, false);
 }
 
+/// How much of the room beside a line lies to its left.
+float alignShare(TextAlign align) {
+    return align == TextAlign::Left ? 0 : align == TextAlign::Centre ? 0.5f : 1;
+}
+
 } // namespace
 
 Label::Label(std::string_view text, const TextStyle& style) : text_(text), style_(style) {
@@ -50,10 +55,16 @@ void Label::layOut() {
     Font& font = Font::current();
     lines_.clear();
     float widest = 0;
-    for (std::u32string& characters : breakLines(utf8::decode(text_), style_.fontSize, style_.wrap)) {
+    const std::u32string text = utf8::decode(text_);
+    std::size_t start = 0;
+    for (std::u32string& characters : breakLines(text, style_.fontSize, style_.wrap)) {
+        // Between two lines lies the newline or the spaces that they were broken at.
+        start = std::min(text.find(characters, start), text.size());
         const float width = font.width(characters, style_.fontSize);
         widest = std::max(widest, width);
-        lines_.push_back({std::move(characters), width});
+        const std::size_t length = characters.size();
+        lines_.push_back({std::move(characters), width, start});
+        start += length;
     }
     shrink_ = style_.maxWidth > 0 && widest > style_.maxWidth ? style_.maxWidth / widest : 1;
     textSize_ = Size{widest, font.lineHeight(style_.fontSize) + lineAdvance() * float(lines_.size() - 1)} * shrink_;
@@ -71,6 +82,17 @@ void Label::prepareGlyphs() const {
     });
 }
 
+Node::Content Label::content() const {
+    return {.text = shownCount_ ? utf8::prefix(text_, *shownCount_) : text_};
+}
+
+Rect Label::inkBounds() const {
+    const float leading = (Font::current().lineHeight(style_.fontSize) - style_.fontSize) / 2 * shrink_;
+    const Size room = contentSize();
+    return {(room.width - textSize_.width) * alignShare(style_.align), room.height - textSize_.height + leading,
+            textSize_.width, std::max(textSize_.height - 2 * leading, 0.0f)};
+}
+
 float Label::lineAdvance() const {
     return style_.lineSpacing > 0 ? style_.lineSpacing * style_.fontSize : Font::current().lineHeight(style_.fontSize);
 }
@@ -84,11 +106,13 @@ void Label::draw(Renderer& renderer, const Placement& placement) const {
 }
 
 void Label::drawGlyphs(Renderer& renderer, const Transform& transform, float outline, Color color) const {
-    const float share = style_.align == TextAlign::Left ? 0 : style_.align == TextAlign::Centre ? 0.5f : 1;
+    const float share = alignShare(style_.align);
     Vec2 pen;
+    const std::size_t shown = shownCount_.value_or(std::u32string::npos);
     for (const Line& line : lines_) {
         pen.x = (contentSize().width / shrink_ - line.width) * share;
-        for (const char32_t character : line.characters) {
+        for (std::size_t index = 0; index < line.characters.size() && line.start + index < shown; ++index) {
+            const char32_t character = line.characters[index];
             GlyphAtlas::current()
                 .glyph(renderer, character, style_.fontSize, outline)
                 .draw(renderer, transform * Transform::of(pen), {color});

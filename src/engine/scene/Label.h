@@ -2,6 +2,8 @@
 
 #include "engine/scene/Node.h"
 
+#include <optional>
+
 namespace engine {
 
 enum class TextAlign { Left, Centre, Right };
@@ -32,8 +34,15 @@ public:
 
     /// The room that the text takes.
     Size textSize() const { return textSize_; }
+    /// Where the characters are drawn in the label's own space: the lines as aligned, less the leading above the
+    /// first and below the last.
+    Rect inkBounds() const;
 
-    Content content() const override { return {.text = text_}; }
+    /// Shows only the first `count` characters, laid out where the whole text puts them, as a text being written
+    /// shows; nothing shows it all again. Its content is then what is shown.
+    void showFirst(std::optional<std::size_t> count) { shownCount_ = count; }
+
+    Content content() const override;
 
 protected:
     void draw(Renderer& renderer, const Placement& placement) const override;
@@ -42,6 +51,7 @@ private:
     struct Line {
         std::u32string characters;
         float width;
+        std::size_t start; ///< Where its first character is in the text.
     };
 
     void layOut();
@@ -55,6 +65,7 @@ private:
     std::vector<Line> lines_;
     Size textSize_;
     float shrink_ = 1;
+    std::optional<std::size_t> shownCount_;
 };
 
 } // namespace engine

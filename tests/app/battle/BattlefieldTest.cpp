@@ -7,15 +7,19 @@
 #include "app/objects/battle/ObstacleBase.h"
 #include "app/objects/battle/ObstacleClamp.h"
 #include "app/views/CombatScene.h"
+#include "native/battle/view/UnitView.h"
 #include "support/game/GameTest.h"
+
+#include <set>
 
 namespace tarnvale {
 namespace {
 
 class Battlefield : public test::GameTest {
 protected:
-    MapScene& open(int level) {
-        play(fmt::format("open CombatScene {} 1", level));
+    /// `more`: whether the general is fed, and what the player takes along.
+    MapScene& open(int level, const std::string& more = "") {
+        play(fmt::format("open CombatScene {} 1 {}", level, more));
         for (Node* view : runningScene().children())
             if (const auto scene = dynamic_cast<CombatScene*>(view))
                 field = scene->mapScene();
@@ -128,18 +132,39 @@ TEST_F(Battlefield, ASparkTakesTheSizeOfTheFigureItLandsOn) {
     EXPECT_GT(std::abs(spark->scale().x), 0.3f);
 }
 
-TEST_F(Battlefield, ADialogueTakesAFinishedTasksBannerAwayAndDimsTheFighters) {
+// The banner of a finished task stands high over the fighters for its whole time, also under the dialogue that
+// follows it.
+TEST_F(Battlefield, AFinishedTasksBannerStandsHighThroughTheDialogueThatFollows) {
     open(1);
     field->combatUiLayer()->taskFinsh("赶走鼠兵");
-    play("expect UI_ui_taskFinish.png");
+    const Node* banner = playtest::findTarget("UI_ui_taskFinish.png");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->screenPosition().y, screenCentre().y + 280);
     field->ListenEvent(Observer::startStory, StoryCue{.taskId = "RW001001", .phase = StoryPhase::finish});
-    play("expect StoryLayer\nwait 0.4\nexpect-no UI_ui_taskFinish.png");
     const StoryLayer* talk = nullptr;
     for (Node* child : field->children())
         if (const auto* found = dynamic_cast<StoryLayer*>(child))
             talk = found;
     ASSERT_NE(talk, nullptr);
     EXPECT_GT(talk->fill().a, 0) << "the battle behind the speakers is shaded";
+    EXPECT_GT(banner->z(), talk->z()) << "the banner stands over the veil and the bubble";
+    play("expect StoryLayer\nwait 1.4\nexpect UI_ui_taskFinish.png\nwait 0.2\nexpect-no UI_ui_taskFinish.png");
+}
+
+// Of the tale's 358 phases 78 say nothing; they must not flash a page or twitch the controls.
+TEST_F(Battlefield, APhaseWithNothingToSayOpensNoPageAndLeavesTheControlsBe) {
+    open(1);
+    const StoryCue silent{.taskId = "RW001002", .phase = StoryPhase::finish};
+    ASSERT_EQ(tables().GameConfig_Story.find(silent.taskId, silent.phase), nullptr);
+    CombatUiLayer& hud = *field->combatUiLayer();
+    field->ListenEvent(Observer::startStory, silent);
+    EXPECT_EQ(playtest::findTarget("StoryLayer"), nullptr);
+    EXPECT_EQ(playtest::findTarget("accelerate"), nullptr);
+    for (int frame = 0; frame < 30; ++frame) {
+        session.frame();
+        ASSERT_EQ(hud.scale().x, 1) << "frame " << frame;
+        ASSERT_EQ(playtest::findTarget("StoryLayer"), nullptr) << "frame " << frame;
+    }
 }
 
 // Once the hero's talking figure is on the screen, the fighter behind the veil is out of sight until the talk ends;
@@ -170,6 +195,41 @@ TEST_F(Battlefield, TheHeroIsSeenOnceWhileHeTalks) {
         }
         EXPECT_EQ(hidden, speaks);
         EXPECT_TRUE(hero.isVisible());
+    }
+}
+
+// In a crowd the player's own troops are known by the banner on their backs, whatever their family and tier; the
+// enemy's troops of the same kinds wear none.
+TEST_F(Battlefield, EveryTroopOfThePlayersSideWearsABannerAndNoEnemyDoes) {
+    for (int troop = 1; troop <= 21; ++troop) {
+        const std::string id = fmt::format("GW{:03}", troop);
+        const std::string family = fmt::format("GW{:03}", troop - (troop - 1) % 3); // its first tier's record
+        startOnEmptyScene();
+        play("set level 60");
+        for (const std::string& held : player().getCorpsList())
+            player().removeCorpsId(held);
+        SoldierData& record = db().getSoldier(family);
+        record.setOpen(true);
+        for (int tier = 1; tier <= (troop - 1) % 3; ++tier)
+            record.advance();
+        ASSERT_EQ(record.getId(), id);
+        open(5, "0 " + id);
+        DCombatManagerNode& battle = *field->combatLayer()->combatManager_;
+        play(fmt::format("tap corps_{}\nwait 0.5", id));
+        std::vector<std::string> flagged;
+        int troops = 0;
+        const std::function<void(const Node&)> look = [&](const Node& node) {
+            if (node.content().picture == battle::UnitView::kAllyFlag && node.isShown())
+                flagged.emplace_back(node.name());
+            if (node.className() == "UnitView" && std::string(node.name()).starts_with("GW0"))
+                ++troops;
+            for (const Node* child : node.children())
+                look(*child);
+        };
+        look(runningScene());
+        EXPECT_EQ(flagged, std::vector<std::string>{id}) << "one banner, on the player's " << id;
+        EXPECT_EQ(troops - 1, battle.getEmenysNum()) << "the enemy's troops are on the field, bare";
+        EXPECT_GT(battle.getEmenysNum(), 0);
     }
 }
 

@@ -88,10 +88,12 @@ TEST_F(Controller, AWinZoomsTheControlsAwayAndOpensTheChestsWithoutTheStrike) {
     EXPECT_EQ(field->combatUiLayer()->scale().x, 3);
 }
 
-TEST_F(Controller, WinningTheLastLevelRecordsItAppliesTheLevelUpAndRollsTheCredits) {
+TEST_F(Controller, WinningTheLastLevelRecordsItAppliesTheLevelUpAndRollsTheCreditsButPaysNothingUnseen) {
     CombatLayer& controller = open(81);
     player().setExp(player().getMaxExp() + 1);
     const int level = player().getLevel();
+    const Amount gem = db().getGemData("BS02004")->getNum();
+    const Amount coins = player().getCoins(), silver = player().getSilver(), vitality = player().getVitality();
     controller.observerCombat(CombatEvent(Type::CombatSucceed));
     EXPECT_TRUE(asked(kGameEndLayer.path));
     EXPECT_FALSE(asked(kLotteryLayer.path));
@@ -100,6 +102,10 @@ TEST_F(Controller, WinningTheLastLevelRecordsItAppliesTheLevelUpAndRollsTheCredi
     EXPECT_EQ(player().getLevel(), level + 1);
     EXPECT_EQ(DCupTaskManager::getInstance().count(TaskPeriod::Ever, TaskEvent::LevelFirstCleared), 1);
     EXPECT_EQ(prefs().getInteger(kBattleResultKey), int(BattleResult::Victory));
+    EXPECT_EQ(player().getCoins(), coins);
+    EXPECT_EQ(player().getSilver(), silver);
+    EXPECT_EQ(player().getVitality(), vitality);
+    play("check gem.BS02004 " + std::to_string(gem));
     play("wait 5\ntap 667 375\nwait 25\ntap 667 375\nwait 25\nexpect \"点击任意处回营\"\ntap 667 375\n"
          "until GameMainScene 10");
 }
@@ -119,9 +125,12 @@ TEST_F(Controller, AFallenHeroIsOfferedOneRevivalAndTheNextFallIsADefeat) {
     EXPECT_FALSE(asked(kLoseLayerA.path));
     EXPECT_EQ(controller.getHero().getHp(), 0);
 
-    play("expect ResurgenceLayer\nwait 0.6\ntap button_2\nwait 0.5\nexpect-no ResurgenceLayer");
+    play("expect ResurgenceLayer\nexpect-music\nwait 0.6\ntap button_2\nwait 0.5\nexpect-no ResurgenceLayer");
     EXPECT_GT(controller.getHero().getHp(), 0);
     EXPECT_EQ(field->combatUiLayer()->scale().x, 1) << "the controls come back with the hero";
+    const std::string& tune = Audio::current().music();
+    EXPECT_TRUE(tune == KMUNSIC::COMBATBG1 || tune == KMUNSIC::COMBATBG2 || tune == KMUNSIC::COMBATBG3)
+        << "and so does a battle tune, not " << tune;
     EXPECT_TRUE(session.runUntil([&] { return asked(kLoseLayerA.path); }, 120s));
     play("expect LoseLayerA");
     EXPECT_EQ(controller.reviveOffers(), -1);
@@ -182,6 +191,24 @@ TEST_F(Controller, ADialogueWithNothingToSayLeavesTheControlsInPlace) {
     EXPECT_EQ(Talk::opened.size(), 1u);
     EXPECT_EQ(field->combatUiLayer()->scale().x, 1);
     EXPECT_TRUE(field->combatUiLayer()->direction_);
+}
+
+// The player hurries the opening talk and keeps tapping where fast-forward stood as its last line goes: none of those
+// taps opens the pause, which is still there to be tapped.
+TEST_F(Controller, HurryingTheTalkToItsEndNeverPausesTheBattle) {
+    open(1, "S001");
+    const Node* hurry = playtest::findTarget("accelerate");
+    ASSERT_NE(hurry, nullptr);
+    const Vec2 at = hurry->screenPosition();
+    const std::string tap = fmt::format("tap {} {}\nwait 0.1", at.x, at.y);
+    for (int line = 0; line < 100 && shown("StoryLayer"); ++line)
+        play(tap);
+    ASSERT_FALSE(shown("StoryLayer"));
+    for (int late = 0; late < 15; ++late)
+        play(tap);
+    EXPECT_FALSE(asked(kPauseLayer.path));
+    EXPECT_FALSE(shown("PauseLayer"));
+    play("wait 0.5\ntap ui_pause_button\nexpect PauseLayer");
 }
 
 TEST_F(Controller, ThePauseButtonStopsTheBattleUntilItsOverlayResumesIt) {

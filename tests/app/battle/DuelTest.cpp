@@ -3,6 +3,7 @@
 #include "app/layers/battle/CombatUiLayer.h"
 #include "app/layers/battle/DuelRules.h"
 #include "app/views/ChallengeScene.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "support/game/GameTest.h"
 
@@ -248,6 +249,26 @@ TEST_P(DuelArena, TheFlagsStandOnTheGroundClearOfTheButtonsAndOfEachOther) {
             EXPECT_FALSE(inside.intersects(button)) << name << " at " << flag.x;
         }
     }
+}
+
+// Where the hero stands as a duel begins, none of the buttons covers him.
+TEST_P(DuelArena, TheButtonsStandClearOfTheHeroAtTheStart) {
+    play("player 阿斗\nopen ChallengeScene S001 S002\nuntil-no AngerLayer 5");
+    const engine::Skeleton* hero = nullptr;
+    const std::function<void(const Node&)> look = [&](const Node& node) {
+        if (node.className() == "Figure" && node.content().picture.find("/hero-") != std::string::npos)
+            hero = dynamic_cast<const engine::Skeleton*>(&node);
+        for (const Node* child : node.children())
+            look(*child);
+    };
+    look(runningScene());
+    ASSERT_NE(hero, nullptr);
+    const Rect body = hero->transformToScreen().bounds(hero->bounds());
+    ASSERT_GT(body.width, 50);
+    for (const char* name : {"ui_left_button", "ui_right_button", "ui_drug_button", "ui_skill1_button",
+                             "ui_skill2_button", "ui_pause_button", "autoCombat"})
+        EXPECT_FALSE(body.intersects(playtest::findTarget(name)->boundsOnScreen()))
+            << name << " over the hero at " << body.x << " to " << body.right();
 }
 
 TEST_P(DuelArena, AFallenBossLeavesNoWarningOverHisBody) {

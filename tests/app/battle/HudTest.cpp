@@ -34,12 +34,15 @@ struct Controller final : CombatUiCallback {
 
 class Hud : public test::GameTest {
 protected:
+    explicit Hud(tarnvale::Game::Options options = {}) : GameTest(std::move(options)) {}
+
     /// A heads-up layer on an empty scene, for a player with these skills, troops and general.
     CombatUiLayer& open(const std::vector<std::string>& ids = {}, bool fed = false) {
         startOnEmptyScene();
+        Queue queue = Queue::First; // the first general named leads, the next waits
         for (const std::string& id : ids) {
             if (GreatSoldierData* general = db().getGreatSoldier(id)) {
-                general->setOpen(GeneralState::Placed);
+                general->setOpen(GeneralState::Placed, std::exchange(queue, Queue::Second));
             } else if (id.starts_with('S')) {
                 db().getSkill(id).setOpen(true);
                 player().openSkillButton();
@@ -61,6 +64,13 @@ protected:
     Controller controller;
     Handle<CombatUiLayer> hud;
 };
+
+TEST_F(Hud, TheHerosLevelReadsAsOnHisPage) {
+    open();
+    play("set level 12");
+    hud->updataSilver();
+    play("expect hero_level/leveltext LV12");
+}
 
 TEST_F(Hud, ABarStepsOnePercentATickAndEndsAtTheNewestValue) {
     open();
@@ -255,6 +265,51 @@ TEST_F(Hud, AnUnfedGeneralCannotStrikeAndSaysSo) {
     EXPECT_FALSE(hud->strike().barTaken());
 }
 
+TEST_F(Hud, AnUnfedGeneralsHintRisesWhollyOnTheScreen) {
+    open({"GW031"}, false);
+    for (const std::string_view from : {"ui_special_button", "Node_1/UI_ui_hebg_13"}) {
+        play(fmt::format("tap {}", from));
+        const Node* hint = playtest::findTarget("UI_ui_hint.png");
+        ASSERT_NE(hint, nullptr) << from;
+        const Rect shown = hint->boundsOnScreen();
+        EXPECT_GE(shown.x, 0) << from;
+        EXPECT_LE(shown.right(), visibleSize().width) << from;
+        play("wait 1.1\nexpect-no UI_ui_hint.png");
+    }
+}
+
+// Fed or not, the portraits are the generals of the player's own queues, never the layout's samples.
+TEST_F(Hud, ThePortraitsAreTheQueuedGeneralsOrNone) {
+    struct Case {
+        std::vector<std::string> generals;
+        bool fed;
+        std::vector<std::string> shown, hidden;
+    };
+    const std::vector<Case> cases{
+        {{}, false, {}, {"Node_1"}},
+        {{"GW031"}, false, {"little_GW031.png"}, {"little_GW026.png", "little_GW027.png", "UI_ui_gss_4"}},
+        {{"GW031", "GW030"}, false, {"little_GW031.png", "little_GW030.png"}, {"little_GW026.png", "little_GW027.png"}},
+        {{"GW031", "GW030"}, true, {"little_GW031.png", "little_GW030.png"}, {"little_GW026.png", "little_GW027.png"}},
+    };
+    for (const Case& test : cases) {
+        open(test.generals, test.fed);
+        for (const std::string& picture : test.shown)
+            EXPECT_NE(playtest::findTarget(picture), nullptr) << picture << " fed " << test.fed;
+        for (const std::string& picture : test.hidden)
+            EXPECT_EQ(playtest::findTarget(picture), nullptr) << picture << " fed " << test.fed;
+    }
+}
+
+TEST_F(Hud, CoinsReadAsTheTopBarReadsThem) {
+    open();
+    for (const auto& [coins, shown] : std::vector<std::pair<Amount, std::string>>{
+             {5000, "5000"}, {9999, "9999"}, {123456, "12万"}, {99999999, "9999万"}, {900000000000, "9999万"}}) {
+        player().setCoins(coins);
+        hud->updataSilver();
+        EXPECT_EQ(hud->readouts().coins_->text(), shown) << coins;
+    }
+}
+
 TEST_F(Hud, PausingStopsTheRefillsButNotTheDraught) {
     open({"S001", "GW001"});
     player().setSilver(100);
@@ -270,6 +325,48 @@ TEST_F(Hud, PausingStopsTheRefillsButNotTheDraught) {
     play("wait 10.1");
     EXPECT_EQ(hud->troops().corpsButton()[0].bar.percent(), 100);
 }
+
+/// The heads-up layer at the narrowest, the usual and the widest screen.
+class HudAtWidth : public Hud, public testing::WithParamInterface<float> {
+protected:
+    HudAtWidth() : Hud({.simulation = engine::Simulation{.screen = {GetParam(), 750}}}) {}
+};
+
+// The banner stands high, wholly on the screen, and the longest task's name on it clears the hero's panel.
+TEST_P(HudAtWidth, AFinishedTasksNameClearsTheHerosPanel) {
+    open();
+    for (const std::string_view name : {"挤过长街", "再会孟获与北宫伯玉"}) {
+        hud->taskFinsh(name);
+        const Node* banner = playtest::findTarget("UI_ui_taskFinish.png");
+        ASSERT_NE(banner, nullptr);
+        const Rect shown = banner->boundsOnScreen();
+        EXPECT_NEAR(shown.centre().y, screenCentre().y + 280, 0.5f);
+        EXPECT_GE(shown.x, 0);
+        EXPECT_LE(shown.right(), visibleSize().width);
+        const Rect written = playtest::findTarget(fmt::format("\"{}\"", name))->boundsOnScreen();
+        const Node& panel = *hud->readouts().heroPanel_;
+        for (const Node* part : panel.children()) {
+            if (part->isShown()) {
+                EXPECT_FALSE(written.intersects(part->boundsOnScreen())) << name << " under " << part->name();
+            }
+        }
+        EXPECT_FALSE(written.intersects(panel.boundsOnScreen())) << name;
+    }
+}
+
+// A long combo is read beside the controls at the top right and the boss's panel, not over them.
+TEST_P(HudAtWidth, TheComboStandsClearOfTheTopRight) {
+    open();
+    hud->createBossBar("武灵", 80, "GWWL");
+    play("wait 0.5");
+    hud->updateCombo(188);
+    const Rect combo = hud->readouts().comboBg_->boundsOnScreen();
+    for (const char* name : {"ui_pause_button", "autoCombat", "boss_head_bar", "ui_hero_head"})
+        EXPECT_FALSE(combo.intersects(playtest::findTarget(name)->boundsOnScreen())) << name;
+    EXPECT_LE(combo.right(), visibleSize().width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, HudAtWidth, testing::Values(1000.f, 1334.f, 1667.f));
 
 } // namespace
 } // namespace tarnvale

@@ -6,6 +6,7 @@
 #include "app/layers/battle/ResurgenceLayer.h"
 #include "app/layers/battle/UpgradeLayer.h"
 #include "app/layers/battle/WinLayer.h"
+#include "playtest/Target.h"
 #include "support/game/GameTest.h"
 #include "support/native/ScriptedPhone.h"
 
@@ -118,10 +119,25 @@ TEST_F(ResultScreens, ASuggestionBoughtWithTheWholeBalanceIsAppliedAndTheSlotsRe
     EXPECT_NE(std::get<GreatSoldierData*>(screen->suggestions()[0]->record)->getId(), "GW055");
 }
 
+/// A player at the end of the game, with everything at its cap.
+class ResultScreensLate : public test::GameTest {
+protected:
+    ResultScreensLate() { play("veteran 阿斗"); }
+};
+
+TEST_F(ResultScreensLate, FewerSuggestionsStandAboutTheMiddleOfThePanel) {
+    db().getSkillList().front()->setLevel(5);
+    play("open LoseLayerA\nwait 0.6\nexpect icon1\nexpect-no icon2\nexpect-no LoseLayerA/maxed");
+    const Node& panel = *playtest::findTarget("LoseLayerA/bg");
+    EXPECT_NEAR(playtest::findTarget("icon1")->screenPosition().x, panel.screenPosition().x, 1);
+}
+
 TEST_F(ResultScreens, TheDuelsGemsAreGivenOnceOnTheWayOut) {
     const Amount gems = gemsHeld();
     play("set vitality 0\nopen LoseLayer 25 800\nwait 0.6\nexpect silver_text \"800\"\ntap lose_next_button\n"
          "expect \"体力不足！\"");
+    EXPECT_FLOAT_EQ(playtest::findTarget("\"体力不足！\"")->boundsOnScreen().right(), screenCentre().x + 100)
+        << "the refusal ends a little right of the middle";
     EXPECT_EQ(gemsHeld(), gems);
     const auto screen = screenOf<LoseLayer>();
     Amount rolled = 0;
@@ -133,6 +149,31 @@ TEST_F(ResultScreens, TheDuelsGemsAreGivenOnceOnTheWayOut) {
 
     play("open LoseLayer 0 0\nwait 0.6\nexpect silver_text \"0\"\nset pref.vitalityKing 1\ntap lose_next_button\n"
          "expect LoadingScene");
+}
+
+TEST_F(ResultScreens, EveryLineOfTheCreditsIsReadWholeAndTheWindowIsNeverBlankBeforeTheEnd) {
+    play("open GameEndLayer");
+    // The window is the frame less 8 at its top and its foot.
+    Rect window = playtest::findTarget("end_frame_2")->boundsOnScreen();
+    window = {window.x, window.y + 8, window.width, window.height - 16};
+    const auto words = [](int page) {
+        return screenOf<Label>(*playtest::findTarget(fmt::format("gameEndText{}", page)))->boundsOnScreen();
+    };
+    std::array<bool, 2> readWhole{};
+    for (int step = 1; !playtest::findTarget("hint"); ++step) {
+        ASSERT_LT(step, 300) << "the pages never end";
+        play("wait 0.2");
+        bool shown = false;
+        for (int page = 1; page <= 2; ++page) {
+            const Rect text = words(page);
+            shown = shown || text.intersects(window);
+            readWhole[std::size_t(page - 1)] |= text.y >= window.y && text.top() <= window.top();
+        }
+        EXPECT_TRUE(shown || playtest::findTarget("hint")) << "blank after " << step * 0.2 << " s";
+    }
+    EXPECT_TRUE(readWhole[0] && readWhole[1]) << "a page never stood whole in the window";
+    for (int page = 1; page <= 2; ++page)
+        EXPECT_GE(words(page).y, window.top()) << "page " << page << " is not gone at the end";
 }
 
 TEST_F(ResultScreens, TheCreditsWaitForBothPagesBeforeATapLeadsHome) {

@@ -1,4 +1,5 @@
 #include "app/layers/battle/Suggestions.h"
+#include "app/common/EquipPrices.h"
 #include "support/game/GameTest.h"
 
 namespace tarnvale {
@@ -21,6 +22,22 @@ protected:
         db().getGreatSoldier(general)->setLevel(level);
     }
 };
+
+TEST_F(Suggestions, ARaiseNamesItsLevelAsItsOwnScreenDoes) {
+    db().getEquip("ZB001").setLevel(3);
+    db().getGreatSoldier("GW026")->setLevel(7);
+    const struct {
+        Suggestion suggestion;
+        std::string name;
+    } cases[] = {
+        {{SuggestionKind::UpgradeSkill, &db().getSkill("S001")}, "烈焰斩 lv.1"},
+        {{SuggestionKind::UpgradeEquip, &db().getEquip("ZB001")}, "青锋剑Lv3"},
+        {{SuggestionKind::UpgradeGreat, db().getGreatSoldier("GW026")},
+         fmt::format("{} lv.7", db().getGreatSoldier("GW026")->getName())},
+    };
+    for (const auto& [suggestion, name] : cases)
+        EXPECT_EQ(suggestionName(suggestion), name);
+}
 
 TEST_F(Suggestions, TheGeneralOfferedFollowsWhatThePlayerOwns) {
     for (GreatSoldierData* general : db().getGreatSoldierList())
@@ -58,6 +75,34 @@ TEST_F(Suggestions, TheSlotsTakeTheFirstThreeKindsThatHaveACandidate) {
     for (EquipData* piece : db().getEquipList())
         piece->setLevel(40);
     EXPECT_TRUE(kinds().empty());
+}
+
+TEST_F(Suggestions, APieceCostsWhatTheEquipmentRowsAskAndThatIsWhatIsCharged) {
+    // Below the player's level strengthening costs coins, from it silver.
+    EquipData& piece = db().getEquip("ZB001");
+    piece.setOpen(true);
+    const struct {
+        int playerLevel, pieceLevel;
+        Currency currency;
+    } cases[] = {{5, 3, Currency::Coins}, {5, 5, Currency::Silver}, {5, 9, Currency::Silver}, {1, 1, Currency::Silver}};
+    for (const auto& test : cases) {
+        play("set level " + std::to_string(test.playerLevel));
+        piece.setLevel(test.pieceLevel);
+        const Suggestion raise{SuggestionKind::UpgradeEquip, &piece};
+        const Price shown = getTypeMoney(raise);
+        EXPECT_EQ(shown, equipStrengthenPrice(piece, test.playerLevel)) << test.pieceLevel;
+        EXPECT_EQ(shown.currencyType, test.currency) << test.pieceLevel;
+
+        player().setCoins(100000);
+        player().setSilver(1000);
+        ASSERT_TRUE(buySuggestion(raise));
+        EXPECT_EQ(piece.getLevel(), test.pieceLevel + 1);
+        EXPECT_EQ(player().balance(shown.currencyType),
+                  (shown.currencyType == Currency::Coins ? 100000 : 1000) - shown.amount);
+    }
+    // A top piece is bought at the rows' price too.
+    EquipData& top = db().getEquip("ZB006");
+    EXPECT_EQ(getTypeMoney({SuggestionKind::BuyEquip, &top}), equipBuyPrice(top));
 }
 
 TEST_F(Suggestions, AGeneralInAQueueIsRaisedBeforeTheOthers) {

@@ -118,6 +118,25 @@ TEST_F(Frame, TheResourceBarShortensAndCapsItsFigures) {
         EXPECT_EQ(hub->require<Label>(label)->text(), text);
     }
     EXPECT_EQ(hub->require<ProgressBar>("energyBar")->percent(), 100);
+
+    // The bars fill in whole percents, rounded down (a new player's caps: 150 provender, 100 vitality).
+    const struct {
+        const char *setUp, *bar;
+        float percent;
+    } bars[] = {
+        {"set provender 61", "provenderBar", 40},
+        {"set provender 1", "provenderBar", 0},
+        {"set provender 149", "provenderBar", 99},
+        {"set coins 1500000", "coinsBar", 1},
+        {"set coins 999999", "coinsBar", 0},
+        {"set coins 98999999", "coinsBar", 98},
+        {"set pref.vitalityKing false\nset vitality 130", "energyBar", 100},
+    };
+    for (const auto& [setUp, bar, percent] : bars) {
+        play(setUp);
+        hub->resTitle->updateValue();
+        EXPECT_EQ(hub->require<ProgressBar>(bar)->percent(), percent) << setUp;
+    }
 }
 
 TEST_F(Frame, AShortageOffersTheShopBuysAtOnceOrAsksFirst) {

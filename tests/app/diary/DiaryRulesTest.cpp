@@ -4,10 +4,14 @@
 #include "app/layers/diary/Diary2Layer.h"
 #include "app/layers/diary/Diary5Layer.h"
 #include "app/layers/diary/DiaryLayer.h"
+#include "app/objects/diary/DiaryTables.h"
 #include "app/objects/diary/Sweep.h"
+#include "engine/system/Document.h"
+#include "engine/system/Files.h"
 #include "support/game/GameTest.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace tarnvale {
 namespace {
@@ -50,6 +54,21 @@ TEST_F(DiaryRules, TheListMarksTheNewestLevelAndOpensOnItsPage) {
         EXPECT_EQ(names(*list), items) << cleared << " in group " << group;
         EXPECT_EQ(list->currentPage, page) << cleared << " in group " << group;
         EXPECT_EQ(list->countPage, group == 1 ? 2 : 3);
+        Director::current().replaceScene(create<Scene>());
+        play("wait 0.1");
+    }
+}
+
+TEST_F(DiaryRules, AWonLevelKeepsItsTick) {
+    for (const int cleared : {1, 7, 12}) {
+        play(fmt::format("set cleared {}", cleared));
+        const auto list = openPage<Diary2Layer>(1);
+        // Won and newest levels show the tick; a locked one shows its padlock in place of the box.
+        for (std::size_t number = 1; number <= list->levelsList.size(); ++number) {
+            const auto box = list->levelsList[number - 1]->require<CheckBox>("cb");
+            const bool reached = int(number) <= cleared + 1;
+            EXPECT_EQ(box->isSelected() && box->isBright(), reached) << "level " << number << ", " << cleared << " won";
+        }
         Director::current().replaceScene(create<Scene>());
         play("wait 0.1");
     }
@@ -121,8 +140,9 @@ TEST_F(DiaryRules, WithEveryPieceAndFiveStarGeneralOwnedNothingIsOffered) {
             general->setOpen(GeneralState::Owned);
     const auto page = openPage<Diary5Layer>("GKA001", tables().level(1), 1);
     EXPECT_FALSE(page->offers[0].equip || page->offers[0].general);
-    EXPECT_FALSE(shown("key1"));
-    EXPECT_FALSE(shown("key2"));
+    // Not even their empty frames.
+    for (const char* widget : {"key1", "key2", "frame1", "frame2"})
+        EXPECT_FALSE(shown(widget)) << widget;
 }
 
 TEST_F(DiaryRules, AClearedLevelPreviewsOnlyItsDrops) {
@@ -170,6 +190,17 @@ TEST_F(DiaryRules, TheReducedFirstPackageOffersTheUpdateForTheLaterChapters) {
     play("tap Dialog/closeSprite\ntap taguo\nwait 2");
     EXPECT_TRUE(shown("\"需要更新最新游戏包来获得英雄，是否立即更新？\""));
     EXPECT_FALSE(shown("Diary2Layer"));
+}
+
+// The boxes are baked with their words on them; a refusal names the box before, so both must call it the same.
+TEST(DifficultyNames, TheBoxesSayWhatTheRefusalsSay) {
+    const Json captions = Json::parse(readFile("assets/art/resources/UI/diaryLevels/UI_diary.sheet/buttons.json"));
+    const char* const boxes[] = {"easy", "medium", "hard"};
+    for (int difficulty = 1; difficulty <= 3; ++difficulty)
+        for (const char* look : {"on", "off"})
+            EXPECT_EQ(captions["pictures"][fmt::format("diary_{}_{}", boxes[difficulty - 1], look)]["text"],
+                      difficultyName(difficulty))
+                << difficulty;
 }
 
 } // namespace

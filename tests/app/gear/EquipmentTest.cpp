@@ -1,7 +1,8 @@
 #include "app/common/AppState.h"
-#include "app/objects/gear/EquipPrices.h"
+#include "app/common/EquipPrices.h"
 #include "app/objects/gear/EquipitemLayer.h"
 #include "engine/animation/Particles.h"
+#include "engine/scene/BitmapLabel.h"
 #include "native/battle/BattleNode.h"
 #include "native/db/DPriceData.h"
 #include "native/tables/Tables.h"
@@ -137,6 +138,7 @@ TEST_F(Equipment, AtTheTopTheRowSaysSoAndChargesNothing) {
     EXPECT_FALSE(row(1).require("UI_updata2/reddot")->isVisible());
     EXPECT_FALSE(row(1).require("UI_updata2/Text_16")->isVisible()) << "no price for what is not charged";
     play("expect EquipitemLayer#1/propertyText \"装备已经最高级别\"");
+    play("expect EquipitemLayer#1/UI_updata2/topText \"满级\"\nexpect-no EquipitemLayer#2/UI_updata2/topText");
     play("tap EquipitemLayer#1/UI_updata2\nexpect Dialog \"装备已经最高级别\"\ntap okSprite\ncheck silver 500\ncheck "
          "coins 50000");
 }
@@ -155,6 +157,29 @@ TEST_F(Equipment, OnEntryTheGuideMovesOnFromTheHelmetOnlyWhenItIsWornAndTheLater
     const auto* circle = playtest::findTarget("NewbieGuideLayer/circle");
     ASSERT_TRUE(circle);
     EXPECT_TRUE(list->boundsOnScreen().contains(circle->screenPosition())) << "the guide's piece is in view";
+}
+
+TEST_F(Equipment, TheGainsOfAStrengthenRiseApartAndBesideTheName) {
+    play(
+        "open EquipSettingLayer\ntap EquipitemLayer#1/putonButton\nwait 4\ntap EquipitemLayer#1/UI_updata2\nwait 0.45");
+    std::vector<Rect> gains;
+    std::vector<const Node*> open{&runningScene()};
+    while (!open.empty()) {
+        const Node* node = open.back();
+        open.pop_back();
+        if (const auto* label = dynamic_cast<const BitmapLabel*>(node);
+            label && label->text().find('+') != std::string::npos)
+            gains.push_back(label->boundsOnScreen());
+        for (const Node* child : node->children())
+            open.push_back(child);
+    }
+    ASSERT_GE(gains.size(), 2U) << "a sword's strengthen raises its life and its attack";
+    const Rect name = row(1).nameText->boundsOnScreen();
+    for (std::size_t one = 0; one < gains.size(); ++one) {
+        EXPECT_FALSE(gains[one].intersection(name).width > 0 && gains[one].intersection(name).height > 0);
+        for (std::size_t other = one + 1; other < gains.size(); ++other)
+            EXPECT_FALSE(gains[one].intersects(gains[other])) << one << " meets " << other;
+    }
 }
 
 class EquipmentOnAPhone : public Equipment {

@@ -140,5 +140,28 @@ TEST_F(Gems, TheRulesTellTheRecipesAsTheyAre) {
     }
 }
 
+TEST(GemCount, ALargeCountIsToldInWanToOnePlace) {
+    for (const auto& [count, text] :
+         {std::pair<Amount, const char*>{0, "0"}, {9999, "9999"}, {10000, "1万"}, {99999, "9.9万"}, {123456, "12.3万"}})
+        EXPECT_EQ(gemCountText(count), text) << count;
+}
+
+TEST_F(Gems, AnEmptyBagOrNothingWornIsSaidInWords) {
+    for (const char* screen : {"GemSettingLayer", "GemCompLayer"}) {
+        SCOPED_TRACE(screen);
+        play(fmt::format("open {}\nexpect noGemText\nexpect-no listScrollBarbg", screen));
+        Director::current().replaceScene(create<Scene>());
+        play(fmt::format("wait 0.1\nset gem.BS01001 99999\nopen {}\nexpect-no noGemText\nexpect listScrollBarbg",
+                         screen));
+        play("expect GemitemLayer#1/numText 9.9万\nset gem.BS01001 0");
+        Director::current().replaceScene(create<Scene>());
+        play("wait 0.1");
+    }
+    play("open GemSettingLayer\nexpect-no noEquipText\nexpect lifetext");
+    player().removeEquipId("ZB002");
+    Director::current().replaceScene(create<Scene>());
+    play("wait 0.1\nopen GemSettingLayer\nexpect noEquipText\nexpect-no lifetext");
+}
+
 } // namespace
 } // namespace tarnvale

@@ -1,5 +1,6 @@
 #include "app/common/AppState.h"
 #include "app/common/TitleBgLayer.h"
+#include "engine/scene/ProgressBar.h"
 #include "native/battle/BattleNode.h"
 #include "support/game/GameTest.h"
 
@@ -38,13 +39,27 @@ TEST_F(Generals, ALevelCostsByStarAndLevelUntilTheTop) {
         const char* cost;
     } cases[] = {
         {"GW036", 1, "600"},    {"GW036", 10, "3300"},  {"GW036", 11, "4800"},
-        {"GW037", 21, "13200"}, {"GW026", 39, "36000"}, {"GW026", 40, "0"},
+        {"GW037", 21, "13200"}, {"GW026", 39, "36000"},
     };
     for (const auto& [id, level, cost] : cases) {
         SCOPED_TRACE(id);
         openWith(id, level);
-        play(fmt::format("expect GreatSoldierUpgrade#1/expendNum {}", cost));
+        play(fmt::format("expect GreatSoldierUpgrade#1/expendNum {}\nexpect-no GreatSoldierUpgrade#1/levelTop", cost));
     }
+}
+
+TEST_F(Generals, AtTheTopsTheCardSaysSoInPlaceOfThePricesAndItsButtonsAreSpent) {
+    openWith("GW026", 40, 10, 999);
+    play("expect GreatSoldierUpgrade#1/levelTop 满级\nexpect-no GreatSoldierUpgrade#1/expendNum");
+    play("expect GreatSoldierUpgrade#1/stepTop 满阶\nexpect-no GreatSoldierUpgrade#1/patchNum");
+    for (const char* name : {"upgrade", "autoUpgrade", "jinjie"})
+        EXPECT_FALSE(
+            dynamic_cast<Button&>(*playtest::findTarget(fmt::format("GreatSoldierUpgrade#1/{}", name))).isBright())
+            << name;
+    openWith("GW026", 1, 9, 40);
+    play("expect GreatSoldierUpgrade#1/patchNum (40/35)\ntap GreatSoldierUpgrade#1/jinjie");
+    play("expect GreatSoldierUpgrade#1/stepTop 满阶\nexpect-no GreatSoldierUpgrade#1/patchNum\nexpect "
+         "GreatSoldierUpgrade#1/levelCost");
 }
 
 TEST_F(Generals, StepsFollowOneAnotherOnOneCard) {
@@ -56,6 +71,8 @@ TEST_F(Generals, StepsFollowOneAnotherOnOneCard) {
     EXPECT_EQ(general("GW026").getNum(), 6);
     play("tap GreatSoldierUpgrade/jinjie\nexpect \"名将卡牌不足\"");
     EXPECT_EQ(general("GW026").getStep(), 5);
+    // A second refusal takes the place of the first, rather than lying over it.
+    play("wait 0.5\ntap GreatSoldierUpgrade/jinjie\nexpect \"名将卡牌不足\"\nexpect-no \"名将卡牌不足\"#2");
 }
 
 TEST_F(Generals, APurchaseShortOfSilverTakesTheWayOfTheSwitchAndBuysNobody) {
@@ -91,7 +108,7 @@ TEST_F(Generals, TheOneTapUpgradeIgnoresTheHerosLevelAndIsDoneOnce) {
     play("set level 5");
     openWith("GW031", 5);
     play("tap GreatSoldierUpgrade/autoUpgrade\nexpect GreatSoldierUpgrade/LevNum 40\nexpect "
-         "GreatSoldierUpgrade/expendNum 0");
+         "GreatSoldierUpgrade/levelTop 满级");
     general("GW031").setLevel(5);
     play("tap GreatSoldierUpgrade/autoUpgrade\ntap GreatSoldierUpgrade/upgrade");
     EXPECT_EQ(general("GW031").getLevel(), 5);
@@ -108,6 +125,22 @@ TEST_F(Generals, TheQueuesAreWhatTheNextBattleBrings) {
     EXPECT_EQ(loadout.generals.at(2).id, "GW026");
     EXPECT_EQ(general("GW055").getLevel(), 3);
     EXPECT_EQ(loadout.generals.at(1).stats, general("GW055").stats());
+}
+
+TEST_F(Generals, BackFromTheGardenTheRationsAreAsTheSaveHolds) {
+    const auto rations = [] { return dynamic_cast<ProgressBar&>(*playtest::findTarget("hpBar")).percent(); };
+    play("set provender 0\nopen GreatSoldierLayer\nexpect greatS_figure");
+    EXPECT_EQ(rations(), 0);
+    play("tap crop\nexpect PlantsGardenLayer");
+    play(fmt::format("set provender {}", player().getProvenderExpend().getUpper()));
+    play("tap backButton\nexpect-no PlantsGardenLayer");
+    EXPECT_EQ(rations(), 100);
+}
+
+TEST_F(Generals, AnEmptyQueueSaysSoOnItsDais) {
+    play("set level 1\nopen GreatSoldierLayer\nexpect noGeneralText\nexpect-no greatS_skillIcon_1");
+    openWith("GW026");
+    play("expect-no noGeneralText\nexpect greatS_skillIcon_1");
 }
 
 TEST_F(Generals, EveryGeneralHasAStrikeToTellOf) {

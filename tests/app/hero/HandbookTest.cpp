@@ -26,5 +26,12 @@ TEST_F(Handbook, TheLastRowOfATabHangsNoCord) {
     play("tap button2\nreveal HandbookObject#59\nexpect-no HandbookObject#59/line");
 }
 
+TEST_F(Handbook, TheGeneralsStandApartWhereTheTroopsGradesHangInChains) {
+    play("open HandbookLayer\nexpect HandbookObject#1/first_bg\nexpect HandbookObject#1/line");
+    play("tap button2");
+    for (int entry = 1; entry <= 11; entry += 2)
+        play(fmt::format("expect-no HandbookObject#{0}/line\nexpect-no HandbookObject#{0}/first_bg", entry));
+}
+
 } // namespace
 } // namespace tarnvale

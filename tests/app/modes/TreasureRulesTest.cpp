@@ -205,6 +205,49 @@ TEST_F(TreasureRulesTest, ChargesByTicketsHeld) {
     }
 }
 
+TEST_F(TreasureRulesTest, APaidDrawCountsItsSilverAfterItIsRolled) {
+    // The draw whose silver reaches the better roll is still rolled out of 1000; only the next one out of 1001.
+    const struct {
+        const TreasureRules& rules;
+        std::int64_t counted;
+        std::int64_t tickets;
+        int count;
+    } cases[] = {
+        {kNormalTreasure, 450, 0, 10},   {kNormalTreasure, 460, 1, 10},    {kNormalTreasure, 450, 0, 1},
+        {kAdvancedTreasure, 4980, 0, 1}, {kAdvancedTreasure, 2700, 0, 10},
+    };
+    for (const std::uint64_t seed : {1u, 7u, 42u, 2027u}) {
+        for (const auto& test : cases) {
+            static_cast<engine::RandomStream&>(dice()) = engine::RandomStream(seed);
+            prefs().setInteger(test.rules.spentKey, test.counted);
+            prefs().setInteger(test.rules.ticketKey, test.tickets);
+            player().setSilver(5000);
+            for (const char* key : {"firstOraffleTicket", "firstTraffleTicket", "firstOraffleTicketAdv"})
+                prefs().setBool(key, false);
+            TreasureDraw draw = &test.rules == &kNormalTreasure ? normal() : advanced();
+            const DrawCharge charge =
+                test.count == 10 ? tenCharge(test.rules, test.tickets) : singleCharge(test.rules, test.tickets);
+            const std::optional<Batch> batch = draw.pay(charge, test.count);
+            ASSERT_TRUE(batch.has_value());
+            EXPECT_EQ(draw.rollRange(), 1000) << test.rules.spentKey << ' ' << test.counted << " seed " << seed;
+            EXPECT_EQ(prefs().getInteger(test.rules.spentKey), test.counted + charge.counted);
+            EXPECT_EQ(player().getSilver(), 5000 - charge.silver);
+            EXPECT_EQ(prefs().getInteger(test.rules.ticketKey), 0);
+            draw.startRaffle(1);
+            EXPECT_EQ(draw.rollRange(), 1001) << test.rules.spentKey << ' ' << test.counted << " seed " << seed;
+        }
+    }
+
+    // Too little silver: nothing is drawn, paid or counted.
+    prefs().setInteger(kRaffleTicketKey, 0);
+    prefs().setInteger(kNormalTreasure.spentKey, 0);
+    player().setSilver(40);
+    TreasureDraw draw = normal();
+    EXPECT_FALSE(draw.pay(singleCharge(kNormalTreasure, 0), 1).has_value());
+    EXPECT_EQ(player().getSilver(), 40);
+    EXPECT_EQ(prefs().getInteger(kNormalTreasure.spentKey), 0);
+}
+
 TEST_F(TreasureRulesTest, FreeDrawsByVipLevel) {
     const struct {
         const TreasureRules& rules;

@@ -118,6 +118,20 @@ TEST_F(TrialsRunTest, ARunWithEverySpecialEndedByTheDevil) {
     EXPECT_THAT(reports(), HasSubstr("levelsCompleted \"试炼模式\""));
 }
 
+TEST_F(TrialsRunTest, TheKillListShowsItsGrooveOnlyWhenItRunsOnPastTheTray) {
+    for (const auto& [kinds, groove] : {std::pair{2, false}, {12, true}}) {
+        SCOPED_TRACE(kinds);
+        KillTally tally;
+        for (int kind = 1; kind <= kinds; ++kind)
+            tally[fmt::format("GW{:03}", kind)] = kind;
+        const auto summary = runningScene().add<TrialsSummary>(tally);
+        play("wait 0.1");
+        EXPECT_EQ(shown("TrialsSummary/animalScroll"), groove);
+        summary->removeFromParent();
+        play("wait 0.1");
+    }
+}
+
 TEST_F(TrialsRunTest, FeathersRunOutAndThePointsAreExchanged) {
     play("set pref.trailsSumScore 2400\nset exp 0\ntap diagram_begin_38\nwait 3.1");
     // Nothing is tapped: eight animals fall out, the feathers go from the left and the run ends.

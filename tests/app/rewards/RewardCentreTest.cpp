@@ -140,6 +140,22 @@ TEST_F(RewardCentre, LevelRewardsOpenWithTheLevelAndTheBadgeGoesWithTheLast) {
     play("check silver 38\ncheck pref.raffleTicket 6\ncheck pref.levelReward20 true");
 }
 
+TEST_F(RewardCentre, ABadgeOnATabScrolledOutOfSightShowsAtTheEdgeOfTheTabs) {
+    // Level 10 has two level rewards waiting; their tab is the seventh, below the tabs in sight.
+    play("set level 10\nopen RewardsAllLayer\nwait 0.2");
+    ASSERT_TRUE(badge(7));
+    EXPECT_TRUE(shown("dotsBelow"));
+    EXPECT_FALSE(shown("dotsAbove"));
+    play("reveal RewardAllItem#8\nwait 0.5");
+    EXPECT_FALSE(shown("dotsBelow"));
+    EXPECT_EQ(shown("dotsAbove"), badge(1));
+    // Claimed, the badge goes, and with it the dot at the edge.
+    play("reveal RewardAllItem#1\nwait 0.5\nexpect dotsBelow\nreveal RewardAllItem#7\ntap RewardAllItem#7\nwait 0.2");
+    play("tap LevelRewardItemNode#1/lingqu\ntap LevelRewardItemNode#2/lingqu\nreveal RewardAllItem#1\nwait 0.5");
+    EXPECT_FALSE(badge(7));
+    EXPECT_FALSE(shown("dotsBelow"));
+}
+
 TEST_F(RewardCentre, AChapterCountsOnlyWhenItsLastLevelIsWonOnTheFirstDifficulty) {
     db().level(12).setStar(2, 3);
     db().level(66).setStar(1, 1);

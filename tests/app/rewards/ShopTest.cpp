@@ -1,6 +1,8 @@
 #include "app/common/Screens.h"
 #include "app/common/TitleBgLayer.h"
 #include "app/objects/rewards/StoreObject.h"
+#include "engine/render/LineBreaking.h"
+#include "engine/system/Utf8.h"
 #include "support/game/GameTest.h"
 #include "support/native/ScriptedPhone.h"
 
@@ -43,6 +45,31 @@ TEST_F(Shop, EachTabShowsItsGoodsInTheOrderOfTheTable) {
     EXPECT_FALSE(shown("storebg/gold/icon"));
 }
 
+TEST_F(Shop, ALongDescriptionIsWrittenSmaller) {
+    // Over 32 bytes of UTF-8 a card's description takes size 18; shorter ones keep the card's own size.
+    play("open StoreLayer");
+    const auto info = [](int card) {
+        return dynamic_cast<const Label*>(playtest::findTarget(fmt::format("StoreObject#{}/info", card)));
+    };
+    ASSERT_NE(info(4), nullptr);
+    EXPECT_LE(info(4)->text().size(), 32U);
+    EXPECT_GT(info(4)->style().fontSize, 18);
+    for (const int card : {1, 2, 3}) {
+        ASSERT_NE(info(card), nullptr);
+        ASSERT_GT(info(card)->text().size(), 32U);
+        EXPECT_EQ(info(card)->style().fontSize, 18) << info(card)->text();
+    }
+
+    // At that size the big bag's skill keeps its name on one line.
+    const Label& bag = *info(2);
+    const std::u32string skill = engine::utf8::decode("雷电咒lv max");
+    ASSERT_NE(engine::utf8::decode(bag.text()).find(skill), std::u32string::npos);
+    const std::vector<std::u32string> lines =
+        engine::breakLines(engine::utf8::decode(bag.text()), bag.style().fontSize, bag.style().wrap);
+    EXPECT_TRUE(std::ranges::any_of(
+        lines, [&](const std::u32string& line) { return line.find(skill) != std::u32string::npos; }));
+}
+
 TEST_F(Shop, AFrameHoldsOneShop) {
     play("open StoreLayer");
     TitleBgLayer& frame = *runningScene().require<TitleBgLayer>("TitleBgLayer");
@@ -55,6 +82,24 @@ TEST_F(Shop, GoodsThatCannotBeBoughtAgainAreGreyAndDoNothing) {
     play("tap storebg/prop\ntap StoreObject#3/stroe_button\nexpect-no Dialog");
     EXPECT_EQ(playtest::findTarget("StoreObject#3/stroe_button")->color(), kDisabledTint);
     play("tap StoreObject#2/stroe_button\nexpect Dialog");
+}
+
+TEST_F(Shop, AGoodThatIsHadAlreadySaysSoInPlaceOfItsPrice) {
+    play("set vip 3\nset pref.vitalityKing true\nopen StoreLayer");
+    play("expect StoreObject#1/owned \"已是VIP3\"\nexpect-no StoreObject#1/stroe_num\nexpect StoreObject#2/stroe_num");
+    play("expect-no StoreObject#2/owned\ntap storebg/prop\nexpect StoreObject#3/owned \"体力无限\"");
+    play("expect-no StoreObject#3/coins\nexpect StoreObject#1/stroe_num \"300\"");
+}
+
+TEST_F(Shop, ATabOfFewCardsHasThemInTheMiddleOfThePanel) {
+    play("open StoreLayer");
+    const float middle = playtest::findTarget("storebg")->screenPosition().x;
+    for (const auto& [tab, cards] : {std::pair{"copper", 1}, {"prop", 3}, {"gold", 3}, {"copper", 1}}) {
+        play(fmt::format("tap storebg/{}", tab));
+        const float first = playtest::findTarget("StoreObject#1")->screenPosition().x;
+        const float last = playtest::findTarget(fmt::format("StoreObject#{}", cards))->screenPosition().x;
+        EXPECT_NEAR((first + last) / 2, middle, 6) << tab;
+    }
 }
 
 TEST_F(Shop, MailedGoodsOutsideTheHubLightNoDot) {

@@ -105,7 +105,12 @@ TEST_F(Resources, LinesBreakByTheRulesOfChineseTypesetting) {
     const auto lines = [](std::u32string_view text) { return breakLines(text, 10, 40); };
     EXPECT_THAT(lines(U"一二三四五六七八"), ElementsAre(U"一二三四", U"五六七八"));
     EXPECT_THAT(lines(U"一二三四。五"), ElementsAre(U"一二三", U"四。五"));
-    EXPECT_THAT(lines(U"一二三《四》"), ElementsAre(U"一二三", U"《四》"));
+    // A paragraph does not end with one character alone on its line, nor with one and its punctuation.
+    EXPECT_THAT(lines(U"一二三四五六七八九"), ElementsAre(U"一二三四", U"五六七", U"八九"));
+    EXPECT_THAT(lines(U"一二三四五六七八九。\n一"), ElementsAre(U"一二三四", U"五六七", U"八九。", U"一"));
+    EXPECT_THAT(lines(U"一二三四五六七八九。”"), ElementsAre(U"一二三四", U"五六七", U"八九。”"));
+    // Unless the line would not hold the character taken along.
+    EXPECT_THAT(lines(U"一二三四五六七八九。。。"), ElementsAre(U"一二三四", U"五六七八", U"九。。。"));
     EXPECT_THAT(lines(U"一二三 1500"), ElementsAre(U"一二三", U"1500"));
     EXPECT_THAT(lines(U"。。。。。"), ElementsAre(U"。。。。", U"。"));
     EXPECT_THAT(lines(U"一\n\n二"), ElementsAre(U"一", U"", U"二"));

@@ -255,6 +255,15 @@ Json pictureSprite(const Page& page, float x, float y) {
             {"pos", {x, y}}};
 }
 
+/// The title beneath a picture that has its leaf to itself.
+Json captionLabel(const std::string& caption, float x) {
+    return {{"style", "heading"},
+            {"name", "caption"},
+            {"text", fmt::format("—— {} ——", caption)},
+            {"fontSize", 26},
+            {"pos", {x, kPictureLowY - kPictureHeight / 2 - 40}}};
+}
+
 /// The left and right layouts of a page, or the one of the epilogue.
 std::vector<Json> pageLayouts(const Sources& sources, const Typeface& typeface, const Page& page,
                               const std::string& caption) {
@@ -282,7 +291,10 @@ std::vector<Json> pageLayouts(const Sources& sources, const Typeface& typeface, 
         Json children = Json::array({book, right});
         for (Json& text : leftTexts)
             children.push_back(std::move(text));
-        children.push_back(pictureSprite(page, 480 + 249, pictureY));
+        // The right leaf is the picture's alone, as on a level's page of few texts.
+        children.push_back(pictureSprite(page, 480 + 249, kPictureLowY));
+        if (!caption.empty())
+            children.push_back(captionLabel(caption, 480 + 249));
         return {{{"size", {1668, 750}},
                  {"children",
                   {{{"type", "Sprite"}, {"picture", "resources/UI/diaryLevels/map_b.png"}, {"pos", {834, 375}}},
@@ -293,11 +305,7 @@ std::vector<Json> pageLayouts(const Sources& sources, const Typeface& typeface, 
         // A leaf of its own for the picture, with the level's title beneath it as a caption.
         Json rightChildren = Json::array({pictureSprite(page, 249, kPictureLowY)});
         if (!caption.empty())
-            rightChildren.push_back({{"style", "heading"},
-                                     {"name", "caption"},
-                                     {"text", fmt::format("—— {} ——", caption)},
-                                     {"fontSize", 26},
-                                     {"pos", {249, kPictureLowY - kPictureHeight / 2 - 40}}});
+            rightChildren.push_back(captionLabel(caption, 249));
         return {half(leaf(leftLeaf, std::move(leftTexts))), half(leaf(rightLeaf, std::move(rightChildren)))};
     }
     Json rightChildren = Json::array({pictureSprite(page, 249, pictureY)});
@@ -548,7 +556,10 @@ std::vector<std::string> readTitles(const Sources& sources) {
 std::string captionOf(const std::vector<std::string>& titles, const std::string& key) {
     const auto [story, number] = storyAndPage(key);
     const std::size_t level = std::size_t(std::stoi(story.substr(3, 3)));
-    return story.ends_with("_e") || level >= titles.size() ? "" : titles[level];
+    // The ending's double pages are full of text; its epilogue bears the title of the level that it closes.
+    if (story.ends_with("_e") && key != kEpilogue)
+        return "";
+    return level >= titles.size() ? "" : titles[level];
 }
 
 void planPage(Plan& plan, const Studio& studio, const std::shared_ptr<const Typeface>& typeface,

@@ -20,9 +20,7 @@ public:
     void showThrough(std::span<const Rect> marks, Seconds elapsed);
 
 private:
-    using Buttons = std::vector<Handle<Node>>;
-    Buttons left_;
-    Buttons right_;
+    std::vector<Handle<Node>> buttons_;
     Handle<Layout> layout_;
 };
 

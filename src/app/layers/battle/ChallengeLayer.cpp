@@ -32,7 +32,8 @@ std::string stageBegins(int stage) {
     return fmt::format("第{}关开始", stage);
 }
 
-/// The coins of a stage, shown in the middle of the screen and carried to the hero's panel, where they are credited.
+/// The coins of a stage, shown in the middle of the screen with the sound of a gain and carried to the hero's panel,
+/// where they are credited.
 /// They are credited once, when they arrive, or as the duel is left on their way.
 class StageCoins : public Node {
 public:
@@ -69,6 +70,7 @@ private:
     static constexpr Seconds kArrival = ChallengeLayer::kCoinTime;
 
     void showBadge(Vec2 centre) {
+        playSound(KSOUND::GET);
         badge_ = add<Sprite>("UI_gemlable_bg.png");
         badge_->setPosition(centre);
         const Size size = badge_->contentSize();

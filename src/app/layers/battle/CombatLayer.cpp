@@ -210,6 +210,8 @@ void CombatLayer::combatSucceed() {
             addScreen(*scene, kGameEndLayer);
         return;
     }
+    // The fanfare, once, over the chests; the victory screen brings the feast's tune.
+    playMusic(KMUNSIC::COMBATWIN, Audio::Repeat::Once);
     if (scene)
         if (auto chests = makeScreen(kLotteryLayer, award_.exp, award_.levelUp, combatManager_, award_.doubled))
             scene->addChild(std::move(chests), kResultsZ);
@@ -220,9 +222,13 @@ void CombatLayer::combatSucceed() {
 void CombatLayer::combatFailed() {
     if (hud_)
         hud_->starTask();
+    // The battle's tune gives way to the sinking banner; a revived hero fights on to a battle tune again.
+    Audio::current().stopMusic();
+    playSound(KSOUND::FAILURE);
     if (field_) {
         auto screen = revives_ > 0 && getHero().getHp() <= 0 ? makeScreen(kResurgenceLayer, combatManager_,
                                                                           [hud = hud_] {
+                                                                              playBattleMusic();
                                                                               if (hud)
                                                                                   hud->endTask();
                                                                           })

@@ -26,6 +26,8 @@ void CombatUiLayer::onEnter() {
     } else {
         mainLayer_->require("ui_top_button")->setVisible(false);
         mainLayer_->require("ui_top_button")->setDeaf(true);
+        // The draught takes the jump's corner beside the skills, off the hero, who stands in a duel nearer the left.
+        mainLayer_->require("ui_drug_button")->setPosition(mainLayer_->require("ui_top_button")->position());
     }
     strike_.build(*mainLayer_);
     skills_.build(*mainLayer_);

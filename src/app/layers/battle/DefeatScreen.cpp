@@ -22,8 +22,8 @@ void DefeatScreen::refresh() {
     NewbieGuideDetection(*this, GuideType::BattleResult);
 }
 
-void DefeatScreen::vitalityShort() {
-    showVitalityShort(*this);
+void DefeatScreen::vitalityShort(std::optional<float> rightOfCentre) {
+    showVitalityShort(*this, rightOfCentre);
 }
 
 } // namespace tarnvale

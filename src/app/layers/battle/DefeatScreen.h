@@ -16,8 +16,8 @@ protected:
     /// The panel has grown: wire the buttons.
     virtual void grown() = 0;
     void refresh();
-    /// The floating "not enough vitality"; the screen stays.
-    void vitalityShort();
+    /// The floating "not enough vitality", in the middle or ending `rightOfCentre` right of it; the screen stays.
+    void vitalityShort(std::optional<float> rightOfCentre = {});
 
     Handle<Layout> layout_;
     Handle<Node> panel_;

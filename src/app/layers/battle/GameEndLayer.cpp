@@ -8,14 +8,16 @@
 namespace tarnvale {
 namespace {
 
-/// The window is this much shorter at its top and at its foot than its frame: the panel's border and its inner rule,
-/// so that the words pass behind the frame rather than over it.
-constexpr float kFrameInset = 28;
+/// The window is this much shorter at its top and at its foot than its frame. The frame's ring, laid over the window,
+/// hides the words where they pass under it.
+constexpr float kFrameInset = 8;
 constexpr int kPages = 2;
 
 } // namespace
 
 void GameEndLayer::onCreate() {
+    // The diary's homesick tune, slow enough to read the last pages by.
+    playMusic(KMUNSIC::RIJI2);
     loadLayout("resources/csb/GameEndScene.csb");
     clip();
     addText();
@@ -25,10 +27,11 @@ void GameEndLayer::onCreate() {
 
 void GameEndLayer::clip() {
     const auto frame = require("mainNode/end_frame_2");
-    Rect bounds = frame->boundsOnScreen();
+    Rect bounds = frame->boundsInParent();
     bounds = {bounds.origin() + Vec2{0, kFrameInset}, Size{bounds.width, bounds.height - 2 * kFrameInset}};
-    window_ = add<Node>();
-    window_->setPosition(fromScreen(bounds.origin()));
+    // Between the scroll's paper and its ring.
+    window_ = frame->parent()->add<Node>();
+    window_->setPosition(bounds.origin());
     window_->setContentSize(bounds.size());
     window_->setClips(true);
     window_->setZ(frame->z() + 1);

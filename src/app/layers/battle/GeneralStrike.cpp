@@ -3,6 +3,7 @@
 #include "app/layers/battle/CombatUiLayer.h"
 #include "app/layers/battle/HudButton.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 namespace tarnvale {
@@ -11,6 +12,7 @@ namespace {
 constexpr Seconds kReadyCheck{0.1};
 constexpr Vec2 kGlowOffset{-20, 5};
 constexpr float kHintRise = 100;
+constexpr float kHintMargin = 8;
 
 std::string faceOf(const std::string& general) {
     return fmt::format("little_{}.png", general);
@@ -108,17 +110,28 @@ void GeneralStrike::autoPutCut() {
         strike();
 }
 
+// The hint is wider than the corner it rises from, so it keeps clear of the screen's edges.
 void GeneralStrike::raiseHint(Vec2 from) {
     const auto hint = hud_.addChild(create<Sprite>("UI_ui_hint.png"), 100);
-    hint->setPosition(from);
+    const float half = hint->contentSize().width / 2 + kHintMargin;
+    hint->setPosition({std::clamp(from.x, half, visibleSize().width - half), from.y});
     hint->run(act::sequence({act::moveBy(1s, {0, kHintRise}), act::removeSelf()}));
 }
 
 void GeneralStrike::initGreatSoldier(int queue) {
-    if (!hud_.isOpenSpecial_)
-        return;
     const std::string first = player().getGreatSoldier1();
     const std::string second = player().getGreatSoldier2();
+    // Unfed, the generals only stand in their queues' places; their bar is not taken up.
+    if (!hud_.isOpenSpecial_) {
+        bigRing_->setVisible(!first.empty());
+        if (!first.empty())
+            bigFace_->setPicture(faceOf(first));
+        smallRing_->setVisible(!second.empty());
+        smallGround_->setVisible(!second.empty());
+        if (!second.empty())
+            smallFace_->setPicture(faceOf(second));
+        return;
+    }
     const auto showBig = [this](const std::string& general) {
         barTaken_ = true;
         generalBar_->stopAllActions();

@@ -1,9 +1,11 @@
 #include "app/layers/battle/HudReadouts.h"
 
+#include "app/common/Currencies.h"
 #include "app/layers/battle/AngerLayer.h"
 #include "app/layers/battle/ChallengeLayer.h"
 #include "app/layers/battle/CombatUiLayer.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 namespace tarnvale {
@@ -16,8 +18,9 @@ constexpr Seconds kAnnouncementTime{3.0};
 constexpr int kStageIntroZ = 100;
 constexpr Seconds kComboFade{3.0};
 constexpr Seconds kBannerTime{1.5};
-constexpr float kBannerRise = 60;
-constexpr Seconds kBannerFade{0.3};
+constexpr float kBannerRise = 280;
+constexpr float kNameEnd = 180; ///< before the banner's right edge, where its seal is
+constexpr float kBannerMargin = 8;
 constexpr Seconds kPauseSlide{0.2};
 constexpr int kComboLoopEnd = 55;
 constexpr Color kToastGreen = Color::hex(0x6fe08a);
@@ -29,6 +32,7 @@ bool opensFrenzy(int count) {
 } // namespace
 
 void HudReadouts::build(Layout& layout) {
+    heroPanel_ = layout.require("ui_hero_head");
     bar_ = layout.require<ProgressBar>("ui_hero_head/hero_bar_bg/hero_life_bar_");
     bar_->setPercent(100);
     gate_ = layout.require("ui_hero_head/gate_hint");
@@ -127,8 +131,8 @@ void HudReadouts::createBossBar(std::optional<std::string> name, float percent, 
 }
 
 void HudReadouts::updataSilver(std::optional<std::string> text) {
-    coins_->setText(std::to_string(player().getCoins()));
-    level_->setText(fmt::format("{}级", player().getLevel()));
+    coins_->setText(moneyText(player().getCoins()));
+    level_->setText(fmt::format("LV{}", player().getLevel()));
     if (!text)
         return;
     taskLine_->setText(*text);
@@ -150,25 +154,25 @@ void HudReadouts::taskFinsh(std::string_view name) {
     Node* field = hud_.parent();
     if (!field)
         return;
-    // Above the fighters and below the panels, which fill the top of the screen.
-    hideTaskBanner();
+    // High over the fighters, on the field, so that it stays while the controls zoom away for the next dialogue.
+    if (banner_)
+        banner_->removeFromParent();
     const auto banner = field->addChild(create<Sprite>("UI_ui_taskFinish.png"), 800);
     banner_ = banner;
-    banner->setPosition(screenCentre() + Vec2{0, kBannerRise});
     const Size size = banner->contentSize();
     const auto label =
         banner->add<Label>(name, TextStyle{.fontSize = 32, .color = kPaper, .outline = 2, .outlineColor = kInk});
     label->setAnchor({1, 0.5f});
-    label->setPosition({size.width - 180, size.height / 2});
+    label->setPosition({size.width - kNameEnd, size.height / 2});
+    // On a narrow screen a long name would run under the hero's panel: the banner moves right as far as it must.
+    const float nameStart = size.width / 2 - kNameEnd - label->contentSize().width;
+    float panelRight = heroPanel_->boundsInParent().right();
+    for (const Node* part : heroPanel_->children())
+        panelRight = std::max(panelRight, heroPanel_->transformToParent().bounds(part->boundsInParent()).right());
+    const float clear = panelRight + kBannerMargin - nameStart;
+    const float x = std::min(std::max(screenCentre().x, clear), visibleSize().width - size.width / 2 - kBannerMargin);
+    banner->setPosition({x, screenCentre().y + kBannerRise});
     banner->run(act::sequence({act::delay(kBannerTime), act::removeSelf()}));
-}
-
-void HudReadouts::hideTaskBanner() {
-    if (!banner_)
-        return;
-    banner_->stopAllActions();
-    banner_->run(act::sequence({act::fadeOut(kBannerFade), act::removeSelf()}));
-    banner_ = nullptr;
 }
 
 void HudReadouts::titleInfo(std::string_view text) {

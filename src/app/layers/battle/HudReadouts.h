@@ -27,8 +27,8 @@ public:
     void updataSilver(std::optional<std::string> text);
     void taskInfo(std::string_view text, std::optional<int> stage);
     void taskFinsh(std::string_view name);
-    /// Takes a finished task's banner away, so that it does not stand under a dialogue.
-    void hideTaskBanner();
+    /// The banner of a finished task while it stands, so that a dialogue opening under it can raise it over itself.
+    Handle<Sprite> taskBanner() const { return banner_; }
     void titleInfo(std::string_view text);
     void gateHurt();
     void birdieHint(std::string_view kind);
@@ -43,6 +43,7 @@ public:
     void createBarAction(ProgressBar& bar, Seconds duration, float target);
     std::size_t barsStepping() const { return barScheduler_.size(); }
 
+    Handle<Node> heroPanel_;
     Handle<ProgressBar> bar_;
     Handle<ProgressBar> bossBar_;
     Handle<Node> bossPanel_;

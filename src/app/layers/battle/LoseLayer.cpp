@@ -15,6 +15,8 @@ LoseLayer::LoseLayer(Handle<DChallengeManagerNode> duel, int stages, Amount coin
 
 void LoseLayer::onCreate() {
     DefeatScreen::onCreate();
+    // The duel's challenger's tune, under the offer of another run.
+    playMusic(KMUNSIC::REPETITION);
     placeHero(*panel_->require("lose_bg/hero"), "shibai", 1, {50, -230});
 }
 
@@ -43,8 +45,10 @@ void LoseLayer::getAward() {
 }
 
 void LoseLayer::retry() {
+    // The refusal ends a little right of the middle, off the coins' caption beneath.
+    constexpr float kRefusalRightOfCentre = 100;
     if (!chargeVitality(storyVitality()))
-        return vitalityShort();
+        return vitalityShort(kRefusalRightOfCentre);
     goToDuel();
     getAward();
 }

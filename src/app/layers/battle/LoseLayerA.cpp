@@ -29,6 +29,26 @@ void LoseLayerA::refreshData() {
     slots_ = tarnvale::refreshData();
     for (int slot = 0; slot < kSuggestionSlots; ++slot)
         show(slot);
+    centreSuggestions();
+    // With everything at its cap there is nothing to suggest: the hero sits in the empty row instead.
+    const auto maxed = panel_->require("maxed");
+    maxed->setVisible(std::ranges::none_of(slots_, [](const auto& slot) { return slot.has_value(); }));
+    if (maxed->isVisible() && !maxedHero_) {
+        constexpr float kSmallHero = 0.8f;
+        maxedHero_ = placeHero(*maxed->require("hero"), "shibai", 1, {});
+        maxedHero_->setScale(kSmallHero);
+    }
+}
+
+void LoseLayerA::centreSuggestions() {
+    // The slots fill from the first, so those shown are the first few; they stand evenly about the middle one's place.
+    if (!layoutX_)
+        layoutX_ = {icons_[0]->position().x, icons_[1]->position().x, icons_[2]->position().x};
+    const auto& xs = *layoutX_;
+    const auto shown = float(std::ranges::count_if(slots_, [](const auto& slot) { return slot.has_value(); }));
+    const float spacing = xs[1] - xs[0];
+    for (int slot = 0; slot < kSuggestionSlots; ++slot)
+        icons_[std::size_t(slot)]->setX(xs[1] + (float(slot) - (shown - 1) / 2) * spacing);
 }
 
 void LoseLayerA::show(int slot) {

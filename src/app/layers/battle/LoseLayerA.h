@@ -2,6 +2,7 @@
 
 #include "app/layers/battle/DefeatScreen.h"
 #include "app/layers/battle/Suggestions.h"
+#include "engine/animation/Skeleton.h"
 #include "native/battle/DCombatManagerNode.h"
 
 namespace tarnvale {
@@ -17,6 +18,7 @@ private:
     void grown() override;
     void refreshData();
     void show(int slot);
+    void centreSuggestions();
     void buttonCall(int slot);
     void showBuyInfo(Price price);
     void retry();
@@ -24,6 +26,10 @@ private:
     Handle<DCombatManagerNode> object_;
     std::array<std::optional<Suggestion>, kSuggestionSlots> slots_;
     std::array<Handle<Node>, kSuggestionSlots> icons_;
+    /// Where the layout puts the three suggestions.
+    std::optional<std::array<float, kSuggestionSlots>> layoutX_;
+    /// Shown in place of the suggestions when there are none.
+    Handle<Skeleton> maxedHero_;
 };
 
 } // namespace tarnvale

@@ -9,12 +9,17 @@
 #include "app/layers/battle/UpgradeLayer.h"
 #include "app/layers/battle/WinLayer.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 namespace tarnvale {
 namespace {
 
 constexpr Color kBackdrop{0, 0, 0, 200};
 constexpr Seconds kContentDelay = 0.65s;
 constexpr int kOpeningLastFrame = 55;
+// After the take-all the two chests bought stay in sight, stamped, while a toast names what they gave.
+constexpr Seconds kBoughtShown = 2s;
 
 std::string boxName(int chest) {
     return "box" + std::to_string(chest + 1);
@@ -103,15 +108,21 @@ void LotteryLayer::touchChest(int chest) {
     if (closed_)
         return;
     if (chest == kVipChest) {
-        if (vipPut || !isVip())
+        if (!isVip())
+            return CommonUtil::showText("VIP专属箱子，成为VIP才能领取", *this);
+        if (vipPut)
             return;
         playSound(KSOUND::GEM);
         if (isOk)
             open(chest, true);
         return;
     }
-    if (generalPut)
+    if (generalPut) {
+        // Once the pick is shown, the chests left are the take-all's.
+        if (revealed_ && !isClose && chest != *selectBox)
+            CommonUtil::showText(fmt::format("花费{}元宝领取全部，即可获得其余宝箱", kTakeAllPrice), *this);
         return;
+    }
     playSound(KSOUND::GEM);
     selectBox = chest;
     if (isOk)
@@ -195,10 +206,19 @@ void LotteryLayer::getAllAward() {
     if (isClose || closed_ || !consumption(Currency::Silver, kTakeAllPrice, "getAllAward"))
         return;
     isClose = true;
-    for (int chest = 0; chest < kOrdinaryChests; ++chest)
-        if (chest != *selectBox)
-            getBoxAward(boxDataList[std::size_t(chest)]);
-    close();
+    std::vector<std::string> gains;
+    for (int chest = 0; chest < kOrdinaryChests; ++chest) {
+        if (chest == *selectBox)
+            continue;
+        const ChestContent& content = boxDataList[std::size_t(chest)];
+        getBoxAward(content);
+        boxes_[std::size_t(chest)].node->require("received")->setVisible(true);
+        if (content.item)
+            gains.push_back(chestLabel(*content.item));
+    }
+    allButton_->setVisible(false);
+    CommonUtil::showText(fmt::format("获得{}", fmt::join(gains, "、")), *this);
+    after(kBoughtShown, [this] { close(); });
 }
 
 void LotteryLayer::close() {

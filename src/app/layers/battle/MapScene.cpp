@@ -374,18 +374,24 @@ void MapScene::shakeScreen(Node& node, const std::string& tag, Seconds leg) {
 }
 
 void MapScene::startStory(const StoryCue& cue) {
+    // A phase with nothing to say opens no page: the veil, the bubble and the controls' zoom would only flicker.
+    if (!tables().GameConfig_Story.find(cue.taskId, cue.phase)) {
+        sendEvent(Observer::endStory);
+        return;
+    }
     auto dialogue = makeScreen(kStoryLayer, cue);
     auto* talk = dynamic_cast<ObserverLayer*>(dialogue.get());
-    if (talk && CombatLayer_)
-        talk->addObserver(Handle<ObserverLayer>(CombatLayer_.get()));
     if (!talk) {
         sendEvent(Observer::endStory);
         return;
     }
-    // A dialogue that has nothing to say ends as it enters, and the heads-up layer must come back then.
+    if (CombatLayer_)
+        talk->addObserver(Handle<ObserverLayer>(CombatLayer_.get()));
     if (combatUiLayer_) {
         combatUiLayer_->starTask();
-        combatUiLayer_->readouts().hideTaskBanner();
+        // The banner of the task just done stays to be read, over the veil.
+        if (const Handle<Sprite> banner = combatUiLayer_->readouts().taskBanner())
+            banner->setZ(kDialogueZ + 1);
     }
     // Once his talking figure stands in front of the veil, the fighter behind it steps out of sight until the end.
     if (auto* story = dynamic_cast<StoryLayer*>(dialogue.get()); story && CombatLayer_ && CombatLayer_->combatManager_)

@@ -9,7 +9,8 @@ namespace {
 constexpr float kHeroScale = 1.5f;
 constexpr Size kCell{105, 105};
 constexpr float kIconScale = 0.75f;
-constexpr TextStyle kCountStyle{.fontSize = 25, .color = kBlack};
+/// Black, with a pale edge that lifts it off the gem's picture and the frame.
+constexpr TextStyle kCountStyle{.fontSize = 25, .color = kBlack, .outline = 4, .outlineColor = kPaper};
 
 using Cell = std::pair<std::string, std::optional<Amount>>;
 
@@ -23,6 +24,15 @@ std::vector<Cell> rewardCells(const std::map<std::string, Amount>& gems, const s
         if (!id.empty())
             cells.emplace_back(equipPicturePath(id) + ".png", std::nullopt);
     return cells;
+}
+
+/// What an empty tray says, across its whole width.
+std::unique_ptr<Node> nothingWon(Size tray) {
+    constexpr TextStyle kNoteStyle{.fontSize = 24, .color = Color::hex(0x60432c)};
+    auto note = create<Node>();
+    note->setContentSize(tray);
+    note->add<Label>("这一仗没有缴获物品", kNoteStyle)->setPosition(tray.centre());
+    return note;
 }
 
 } // namespace
@@ -79,8 +89,11 @@ void prefetchRewards(const std::map<std::string, Amount>& gems, const std::vecto
 void fillRewards(ListView& list, const std::map<std::string, Amount>& gems, const std::vector<std::string>& equipment) {
     list.clear();
     prefetchRewards(gems, equipment);
-    for (const auto& [picture, count] : rewardCells(gems, equipment))
+    const std::vector<Cell> cells = rewardCells(gems, equipment);
+    for (const auto& [picture, count] : cells)
         list.append(rewardCell(picture, count));
+    if (cells.empty())
+        list.append(nothingWon(list.contentSize()));
 }
 
 } // namespace tarnvale

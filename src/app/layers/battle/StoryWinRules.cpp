@@ -37,13 +37,11 @@ StoryWin creditStoryWin(const CombatTaskManager& tasks) {
 }
 
 void recordStoryWin(DCombatManagerNode& battle) {
-    statistics({.levelNumber = battle.getLevelsMap().number(),
-                .difficulty = battle.getLevelsMap().getHardLevel(),
-                .stars = battle.getCombatStar(),
-                .tasks = payoutOf(battle.getTaskManager())},
-               Random::current());
+    const LevelsMap& level = battle.getLevelsMap();
+    recordClear(level.number(), level.getHardLevel(), std::max(battle.getCombatStar(), 1));
     battle.getStatistics().settlement();
     prefs().setInteger(kBattleResultKey, int(BattleResult::Victory));
+    player().upgrade();
 }
 
 } // namespace tarnvale

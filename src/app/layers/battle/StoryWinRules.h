@@ -19,8 +19,9 @@ Amount storyExpOf(const CombatTaskManager& tasks);
 /// the chest pick is to show. The level-up is only noted: the screens that follow apply it.
 StoryWin creditStoryWin(const CombatTaskManager& tasks);
 
-/// Settles a won battle that no victory screen follows, the last level's, by the victory screen's own rule: the
-/// tasks' pay, the stars and completion, the statistics and the result for the hub; then any level-up that is due.
+/// Records a won battle that no victory screen follows, the last level's, as the victory screen would: the stars and
+/// completion, the first clear's count, the statistics and the result for the hub; then any level-up that is due. It
+/// pays nothing, since no screen would show it: the credits follow.
 void recordStoryWin(DCombatManagerNode& battle);
 
 } // namespace tarnvale

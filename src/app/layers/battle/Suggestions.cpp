@@ -2,6 +2,7 @@
 #include "app/common/ItemPictures.h"
 
 #include "app/common/Currencies.h"
+#include "app/common/EquipPrices.h"
 #include "app/common/Services.h"
 #include "app/layers/battle/ChestDraw.h"
 #include "app/manager/HeroManager.h"
@@ -181,8 +182,10 @@ Price getTypeMoney(const Suggestion& suggestion) {
                            ? DPriceData::greatSoldierBuy(record->getStar())
                            : DPriceData::greatSoldierUpdatePrice(record->getStar(), record->getLevel());
             } else if constexpr (std::is_same_v<T, EquipData>) {
-                return suggestion.kind == SuggestionKind::BuyEquip ? DPriceData::equipBuy()
-                                                                   : DPriceData::equipStrengthen(record->getLevel());
+                // The equipment rows' own prices, so that a piece costs the same wherever it is offered.
+                return suggestion.kind == SuggestionKind::BuyEquip
+                           ? equipBuyPrice(*record)
+                           : equipStrengthenPrice(*record, base().player().getLevel());
             } else if constexpr (std::is_same_v<T, SkillData>) {
                 return DPriceData::skillUpgrade(record->getSkillLevel());
             } else {
@@ -226,13 +229,13 @@ std::string suggestionName(const Suggestion& suggestion) {
             if constexpr (std::is_same_v<T, GreatSoldierData>)
                 return suggestion.kind == SuggestionKind::BuyGeneral
                            ? record->getName()
-                           : fmt::format("{} Lv.{}", record->getName(), record->getLevel());
+                           : fmt::format("{} lv.{}", record->getName(), record->getLevel());
             else if constexpr (std::is_same_v<T, EquipData>)
                 return suggestion.kind == SuggestionKind::BuyEquip
                            ? record->getName()
-                           : fmt::format("{} Lv.{}", record->getName(), record->getLevel());
+                           : fmt::format("{}Lv{}", record->getName(), record->getLevel());
             else if constexpr (std::is_same_v<T, SkillData>)
-                return fmt::format("{} Lv.{}", record->getSkillName(), record->getSkillLevel());
+                return fmt::format("{} lv.{}", record->getSkillName(), record->getSkillLevel());
             else
                 return fmt::format("{} +{}", record->getName(), record->getStrengthenNum());
         },

@@ -48,6 +48,7 @@ void UpgradeLayer::onCreate() {
                                     effect();
                                 })}));
     initialize();
+    playSound(KSOUND::UPGRADE);
     placeHero(*layout_->require("hero"), "shengji", 2);
     shieldTouches();
 }

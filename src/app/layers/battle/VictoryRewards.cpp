@@ -46,12 +46,21 @@ void payFirstClear(const FirstCross& first, int multiplier, Award& award) {
     if (first.prop.num > 0)
         award.prop[first.prop.id] += Amount{multiplier} * first.prop.num;
     award.equip.push_back(first.equipId);
-    DCupTaskManager::getInstance().statistics(TaskEvent::LevelFirstCleared, 1, "0");
     addVitality(kFirstClearVitality);
     openGreatSoldier(first.firstGreat);
 }
 
 } // namespace
+
+bool recordClear(int levelNumber, int difficulty, int stars) {
+    LevelsSetting& progress = DDbManager::getShareInstance().level(levelNumber);
+    const bool first = !progress.isComplete(1);
+    if (first || progress.getStar(difficulty) < stars)
+        progress.setStar(difficulty, stars);
+    if (first)
+        DCupTaskManager::getInstance().statistics(TaskEvent::LevelFirstCleared, 1, "0");
+    return first;
+}
 
 TaskPayout payoutOf(const CombatTaskManager& tasks) {
     TaskPayout payout{.allDone = tasks.isFinish()};
@@ -75,13 +84,8 @@ Award statistics(const StoryVictory& victory, RandomStream& dice) {
     const int m = difficultyMultiplier(d);
     const std::string levelId = levelIdOf(victory.levelNumber);
     if (const LevelRecord* record = levelRecord(levelId)) {
-        LevelsSetting& progress = db.level(victory.levelNumber);
-        if (!progress.isComplete(1)) {
+        if (recordClear(victory.levelNumber, d, stars))
             payFirstClear(record->firstCross, m, award);
-            progress.setStar(d, stars);
-        } else if (progress.getStar(d) < stars) {
-            progress.setStar(d, stars);
-        }
         award.gold += m * record->starAward.row(stars);
         if (d == kHardest)
             award.silver += record->yuanbao;

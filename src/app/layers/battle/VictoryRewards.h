@@ -40,6 +40,10 @@ struct StoryVictory {
     TaskPayout tasks;
 };
 
+/// Records a clear of the level with `stars` (at least 1) on `difficulty`: on the first clear of the level, or when
+/// they beat the stars recorded there; the first clear is also counted for the trophies. True for a first clear.
+bool recordClear(int levelNumber, int difficulty, int stars);
+
 /// 1, 2 and 4 for the three difficulties.
 int difficultyMultiplier(int difficulty);
 

@@ -32,6 +32,11 @@ WinLayer::WinLayer(Handle<DChallengeManagerNode> duel, int stages, Amount coins)
 
 void WinLayer::onCreate() {
     // The rewards are drawn before the layout is built, so that their pictures decode beside its own.
+    // The duel's short "well done"; the story's feast in the street, for as long as the screen stays.
+    if (isChallenge())
+        playMusic(KMUNSIC::SUCCEED, Audio::Repeat::Once);
+    else
+        playMusic(KMUNSIC::VICTORY);
     if (isChallenge()) {
         prop_ = rollDuelGems(levels_, Random::current());
         prefetchRewards(prop_);
@@ -40,6 +45,7 @@ void WinLayer::onCreate() {
         prefetchRewards(award_.prop, award_.equip);
     }
     layout_ = loadLayout("resources/csb/WinLayer.csb");
+    layout_->setZ(kPanelZ);
     placeHero(*layout_->require("hero"), "shengji2", 2);
     shieldTouches();
     const auto panel = layout_->require("panel");
@@ -112,7 +118,8 @@ void WinLayer::effect() {
             }
         });
     }
-    const auto fireworks = addChild(create<YanhuaLayer2>(), kPanelZ + 1);
+    // Behind the hero and the results, so that the title, the stars and the figures read while they burst.
+    const auto fireworks = addChild(create<YanhuaLayer2>(), kPanelZ - 1);
     fireworks->setY(kRise);
 }
 

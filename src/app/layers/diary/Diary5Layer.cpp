@@ -113,7 +113,7 @@ void Diary5Layer::chooseDifficulty(int difficulty, bool selected) {
         return;
     }
     if (difficulty > 1 && !(levelsSetting_ && levelsSetting_->isComplete(difficulty - 1))) {
-        showText(difficulty == 2 ? "请先通关普通难度" : "请先通关中等难度");
+        showText(fmt::format("请先通关{}难度", difficultyName(difficulty - 1)));
         difficulties_[std::size_t(difficulty - 1)]->setSelected(false);
         return;
     }
@@ -163,7 +163,7 @@ void Diary5Layer::fillOffers(Node& page) {
 
 void Diary5Layer::setXX(Node& page, int slot) {
     const Offer& offer = offers[std::size_t(slot - 1)];
-    for (const char* widget : {"rewardView", "name", "info", "goldnum", "gold", "key"})
+    for (const char* widget : {"frame", "rewardView", "name", "info", "goldnum", "gold", "key"})
         page.require(fmt::format("{}{}", widget, slot))->setVisible(true);
     const auto icon = page.require<Sprite>(fmt::format("rewardView{}", slot));
     const auto name = page.require<Label>(fmt::format("name{}", slot));

@@ -141,13 +141,14 @@ void DiaryLayer::selectCB(int marker) {
         markers_[i]->setSelected(int(i) + 1 == marker);
 }
 
+// A locked mode answers with its toast and leaves the tick where it was: its marker is dimmed and cannot be chosen.
 void DiaryLayer::onDuel() {
-    selectCB(4);
     playSound(KSOUND::PUT);
     if (player().getLevel() < kDuelLevel) {
         toast("单挑模式设置为20级开放");
         return;
     }
+    selectCB(4);
     // Unlimited vitality pays for the duel itself, so that what is held is left as it is.
     const Amount vitality = player().getVitality() + (prefs().getBool(VITALITYKING) ? kDuelVitality : 0);
     if (vitality >= kDuelVitality) {
@@ -162,12 +163,12 @@ void DiaryLayer::onDuel() {
 }
 
 void DiaryLayer::onTrials() {
-    selectCB(5);
     if (player().getLevel() < kTrialsLevel) {
         toast("试炼模式15级开放");
         playSound(KSOUND::PUT);
         return;
     }
+    selectCB(5);
     std::int64_t runs = prefs().getInteger(kTrialsNum);
     if (player().getVip() >= kExtraRunVip && runs <= 0 && prefs().getInteger(vipShilian) < 1) {
         prefs().setInteger(kTrialsNum, 1);

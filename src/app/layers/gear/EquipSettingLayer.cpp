@@ -18,6 +18,7 @@ constexpr int kDragZ = 1000;
 constexpr Seconds kGainRise = 0.8s;
 constexpr Seconds kGainInterval = 0.4s;
 constexpr float kGainHeight = 50;
+constexpr float kGainGap = 4;
 /// Small enough that a gain and the next, which starts halfway up, do not touch.
 constexpr float kGainScale = 0.75f;
 constexpr float kGuideOffset = 350;
@@ -164,7 +165,8 @@ void EquipSettingLayer::dragEnded(EquipData& equip, const Touch& touch, Equipite
 
 void EquipSettingLayer::showText(EquipitemLayer& row) {
     const EquipData& equip = row.equip();
-    const Vec2 start = fromScreen(row.nameText->screenPosition()) + Vec2{row.nameText->contentSize().width / 2, 0};
+    const Rect name = row.nameText->boundsOnScreen();
+    const Vec2 start = fromScreen({name.right(), name.y + name.height / 2});
     const Stats now = equip.stats(), before = equip.oldStats();
     Seconds wait = 0s;
     for (std::size_t index = 0; const Stat stat : kAllStats) {
@@ -176,7 +178,14 @@ void EquipSettingLayer::showText(EquipitemLayer& row) {
             const auto label = add<BitmapLabel>(kGainFont, text);
             label->setZ(kGainZ);
             label->setScale(kGainScale);
-            label->setPosition(start);
+            // From the end of the name, not over it; below the gains still rising, which all move alike.
+            label->setAnchor({0, 0.5f});
+            std::erase_if(gains_, [](const Handle<Node>& rising) { return !rising; });
+            float y = start.y;
+            for (const Handle<Node>& rising : gains_)
+                y = std::min(y, rising->boundsInParent().y - label->boundsInParent().height / 2 - kGainGap);
+            label->setPosition({start.x, y});
+            gains_.emplace_back(label);
             label->run(act::sequence({act::moveBy(kGainRise, {0, kGainHeight}), act::removeSelf()}));
         });
         wait += kGainInterval;

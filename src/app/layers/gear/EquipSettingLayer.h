@@ -44,6 +44,8 @@ private:
     Handle<ListView> list_;
     std::vector<Handle<EquipitemLayer>> rows_;
     Handle<Sprite> dragPicture_;
+    /// The floating gains still rising.
+    std::vector<Handle<Node>> gains_;
     bool firstWornAtCreation_ = false;
     bool secondWornAtCreation_ = false;
     bool guideChecked_ = false;

@@ -55,7 +55,7 @@ void GemCompLayer::refresh() {
 
 void GemCompLayer::rebuildGrid() {
     tiles_ = fillGemGrid(*this, *layout_->require<ScrollView>("ScrollView"), *layout_->require("listScrollBarbg"),
-                         *layout_->require("listScrollBar"), db().getGemList());
+                         *layout_->require("listScrollBar"), *layout_->require("noGemText"), db().getGemList());
     offerToGuide("gem_", nullptr);
     for (const Handle<GemitemLayer>& tile : tiles_)
         if (tile->getId() == kLessonGem)

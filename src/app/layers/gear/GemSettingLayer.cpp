@@ -92,6 +92,8 @@ void GemSettingLayer::setCurrentEquip(EquipData* equip) {
     currentEquip_ = equip;
     title_->setVisible(equip);
     bigPicture_->setVisible(equip);
+    // With nothing worn the figures stay blank, and a word says why.
+    main_->require("noEquipText")->setVisible(!equip);
     for (const FigureTexts& texts : kFigures) {
         main_->require(texts.value)->setVisible(equip);
         main_->require(texts.bonus)->setVisible(false);
@@ -112,7 +114,7 @@ void GemSettingLayer::setCurrentEquip(EquipData* equip) {
 
 void GemSettingLayer::rebuildGrid() {
     tiles_ = fillGemGrid(*this, *layout_->require<ScrollView>("ScrollView"), *layout_->require("listScrollBarbg"),
-                         *layout_->require("listScrollBar"), db().getGemList());
+                         *layout_->require("listScrollBar"), *layout_->require("noGemText"), db().getGemList());
     offerToGuide("gem_", nullptr);
     for (const Handle<GemitemLayer>& tile : tiles_) {
         if (tile->getId() == kLessonGem) {

@@ -32,6 +32,12 @@ SlotRules troopSlotRules() {
             },
         .enter = [](std::string_view id) { player().setCorpsId(id); },
         .leave = [](std::string_view id) { player().removeCorpsId(id); },
+        .saved = [] { return player().getCorpsList(); },
+        .reread =
+            [] {
+                HeroManager::getHeroCorpsData();
+                HeroManager::getHeroCorpsListData();
+            },
         .grid = [] { return player().getCorpsGrid(); },
         .openOne = [] { player().openCorpsButton(); },
         .price = [] { return DPriceData::soldierAddSlot(); },
@@ -78,6 +84,13 @@ void CorpsLayerA::onCreate() {
     const auto track = panel->require("corps_barbg");
     listScrollEvent(*list_, *track, *track->require("corps_bar"));
     after(0.1s, [this] { refresh(); });
+}
+
+void CorpsLayerA::reload() {
+    rack_->resync();
+    initializeCorpsList();
+    if (info_)
+        info_->redraw();
 }
 
 void CorpsLayerA::refresh() {
@@ -137,11 +150,20 @@ void CorpsLayerA::createFirstAnimation(const SoldierData& troop) {
         createCorpsAnimation(troop);
 }
 
+// A newer word takes the place of one still rising.
 void CorpsLayerA::showText(std::string_view text) {
-    const auto toast = spinePlace_->addChild(
-        create<Label>(text, TextStyle{.fontSize = 25, .color = kBlack, .outline = 3, .outlineColor = kPaper}), kToastZ);
-    toast->setPosition({0, kToastHeight});
-    toast->run(act::sequence({act::moveBy(0.5s, {0, 100}, Ease::SineOut), act::fadeOut(0.5s), act::removeSelf()}));
+    if (toast_)
+        toast_->removeFromParent();
+    // Above the figure, on the scene; it rises as far as it can without meeting the resource bar.
+    constexpr float kRise = 100, kClearance = 6;
+    auto toast = create<Toast>(text, TextStyle{.fontSize = 25, .color = kBlack, .outline = 3, .outlineColor = kPaper},
+                               ToastPath{});
+    toast->setPosition(spinePlace_->toScreen({0, kToastHeight}));
+    float rise = kRise;
+    if (const auto bar = frame().resTitle ? frame().resTitle->find("energybg") : nullptr)
+        rise = std::clamp(bar->boundsOnScreen().y - kClearance - toast->boundsOnScreen().top(), 0.f, kRise);
+    toast->setPath({.rise = {0, rise}, .riseTime = 0.5s, .ease = Ease::SineOut, .life = 1s, .fadeTime = 0.5s});
+    toast_ = runningScene().addChild(std::move(toast), kToastZ);
 }
 
 } // namespace tarnvale

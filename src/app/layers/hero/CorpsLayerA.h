@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/common/Toast.h"
 #include "app/layers/hero/SlotScreen.h"
 #include "app/objects/hero/CorpsHost.h"
 
@@ -28,11 +29,13 @@ public:
 
 protected:
     void onCreate() override;
+    void reload() override;
 
 private:
     void initializeCorpsList();
 
     Handle<Node> spinePlace_;
+    Handle<Toast> toast_;
     Handle<CorpsObjectInfo> info_;
     Vec2 infoPosition_;
     std::optional<Vec2> listPosition_;

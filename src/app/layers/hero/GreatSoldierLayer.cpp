@@ -67,10 +67,20 @@ void GreatSoldierLayer::onCreate() {
         frame().addLayer(makeScreen(kPlantsGardenLayer));
         playSound(KSOUND::BUTTONNORMAL);
     });
-    const Amount cap = player().getProvenderExpend().getUpper();
-    bg_->require<ProgressBar>("hpBar")->setPercent(cap > 0 ? float(player().getProvender()) * 100 / float(cap) : 0);
+    drawProvender();
 
     after(0.1s, [this] { NewbieGuideDetection(*this, GuideType::Generals); });
+}
+
+void GreatSoldierLayer::updateValue() {
+    cropHandleOne_ = true;
+    drawProvender();
+    drawLeftSide();
+}
+
+void GreatSoldierLayer::drawProvender() {
+    const Amount cap = player().getProvenderExpend().getUpper();
+    bg_->require<ProgressBar>("hpBar")->setPercent(cap > 0 ? float(player().getProvender()) * 100 / float(cap) : 0);
 }
 
 void GreatSoldierLayer::buildList() {
@@ -147,6 +157,7 @@ void GreatSoldierLayer::showGeneral(const std::string& id) {
     if (skillText_)
         skillText_->setVisible(!id.empty());
     bg_->require("greatS_skillIcon_1")->setVisible(!id.empty());
+    bg_->require("noGeneralText")->setVisible(id.empty());
     if (id.empty())
         return;
     if (auto figure = spineCreateFunc(id)) {

@@ -10,7 +10,8 @@ namespace tarnvale {
 /// and raised on their cards.
 class GreatSoldierLayer : public LayerObj, public ObserverLayer {
 public:
-    void updateValue() override { cropHandleOne_ = true; }
+    /// Back from the garden or the shop: the rations, and the general who fasts without them, are drawn again.
+    void updateValue() override;
     void ListenEvent(Observer id, const std::any& payload) override;
 
     /// The queue shown, 1 or 2.
@@ -24,6 +25,7 @@ private:
     void buildCards();
     /// The figure and strike of the queue shown.
     void drawLeftSide();
+    void drawProvender();
     /// The figure and strike of this general, or none.
     void showGeneral(const std::string& id);
     void switchQueue();

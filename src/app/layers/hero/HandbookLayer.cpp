@@ -71,9 +71,10 @@ void HandbookLayer::buildGrid(Tab tab) {
                 cell, *this, state == states.end() ? Illustrate::Hidden : state->second);
             entry->setAnchor({0.5f, 0.5f});
             entry->setPosition({kLeft + kStep * float(place), height - (kStep * float(row) + kBelowTop)});
-            if (row == 0)
+            // A troop's grades hang in a chain down the column, under a cap; the generals stand apart, unlinked.
+            if (row == 0 && troops)
                 entry->first();
-            if (row + 1 >= rows || table[row + 1][firstCell + place].isEmpty())
+            if (!troops || row + 1 >= rows || table[row + 1][firstCell + place].isEmpty())
                 entry->bottom();
         }
     list->jumpTo(0);

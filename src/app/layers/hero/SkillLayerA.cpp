@@ -29,6 +29,12 @@ SlotRules skillSlotRules() {
             },
         .enter = [](std::string_view id) { player().setSkillId(id); },
         .leave = [](std::string_view id) { player().removeSkillId(id); },
+        .saved = [] { return player().getSkillsList(); },
+        .reread =
+            [] {
+                HeroManager::getHeroSkillData();
+                HeroManager::getHeroSkillListData();
+            },
         .grid = [] { return player().getSkillGrid(); },
         .openOne = [] { player().openSkillButton(); },
         .price = [] { return DPriceData::skillAddSlot(); },
@@ -61,23 +67,36 @@ void SkillLayerA::onCreate() {
     makeSlots(*panel->require("skill_button"), heroButton_, skillSlotRules());
 
     list_ = panel->require<ListView>("skill_list");
-    list_->clear();
-    for (SkillData* skill : db().getSkillList()) {
-        auto item = create<Node>();
-        item->setContentSize(SkillObjectA::kSize);
-        const auto row = item->add<SkillObjectA>(*skill, *this);
-        if (!currentSkill_) {
-            createSkillInfo(*row);
-            offerToGuide("skillObject_", row->put_);
-            offerToGuide("skillUpgrade_", row->upgrade_);
-        }
-        list_->append(std::move(item));
-    }
-
+    buildList();
     rack_->drawAll();
     const auto track = panel->require("skill_barbg");
     listScrollEvent(*list_, *track, *track->require("skill_bar"));
     after(0.1s, [this] { refresh(); });
+}
+
+void SkillLayerA::reload() {
+    rack_->resync();
+    buildList();
+}
+
+/// One row for every skill; the one shown at length stays so, the first while none is.
+void SkillLayerA::buildList() {
+    const std::string shown = currentSkill_ ? currentSkill_->attribute_->getSkillId() : std::string();
+    currentSkill_ = nullptr;
+    list_->clear();
+    bool first = true;
+    for (SkillData* skill : db().getSkillList()) {
+        auto item = create<Node>();
+        item->setContentSize(SkillObjectA::kSize);
+        const auto row = item->add<SkillObjectA>(*skill, *this);
+        if (std::exchange(first, false)) {
+            offerToGuide("skillObject_", row->put_);
+            offerToGuide("skillUpgrade_", row->upgrade_);
+        }
+        if (skill->getSkillId() == shown || (!currentSkill_ && shown.empty()))
+            createSkillInfo(*row);
+        list_->append(std::move(item));
+    }
 }
 
 void SkillLayerA::refresh() {

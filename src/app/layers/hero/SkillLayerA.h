@@ -24,8 +24,11 @@ public:
 
 protected:
     void onCreate() override;
+    void reload() override;
 
 private:
+    void buildList();
+
     Handle<SkillObjectA> currentSkill_;
 };
 

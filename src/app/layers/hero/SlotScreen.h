@@ -18,7 +18,18 @@ public:
     Node& dragLayer() override { return *this; }
     Handle<Node> rowWindow() const override { return list_; }
 
+    /// Uncovered again. The pages above may have changed the slots (the role hub reads them afresh from the player
+    /// record) or what a row shows, so the slots and the rows are drawn again from the save, the list where it was.
+    void updateValue() override {
+        const float offset = list_->offset();
+        reload();
+        list_->jumpTo(offset);
+    }
+
 protected:
+    /// Reads the slots from the player record, redraws them and builds the rows anew.
+    virtual void reload() = 0;
+
     /// The slots are the buttons in `buttons`. A tap on a locked one offers it for sale, on a filled one empties it.
     void makeSlots(Node& buttons, std::span<HeroSlot> records, SlotRules rules,
                    std::function<void()> afterEmptying = {}) {

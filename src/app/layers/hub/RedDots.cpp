@@ -1,5 +1,6 @@
 #include "app/layers/hub/RedDots.h"
 
+#include "app/common/EquipPrices.h"
 #include "app/common/Ui.h"
 #include "app/configs/Milestones.h"
 #include "native/db/DPriceData.h"
@@ -8,8 +9,6 @@ namespace tarnvale {
 namespace {
 
 constexpr int kFirstDifficulty = 1;
-/// Strengthening a piece beyond the player's level costs this much silver for each level that it then has.
-constexpr Amount kSilverPerLevelAhead = 10;
 // Gems below this level, in greater numbers than this, are worth composing.
 constexpr int kFineGemLevel = 4;
 constexpr Amount kFewGems = 3;
@@ -19,12 +18,8 @@ bool isShowRewaredAll() {
 }
 
 bool canStrengthen(const std::string& equipId) {
-    const int level = db().getEquip(equipId).getLevel();
-    if (level >= kMaxEquipLevel)
-        return false;
-    return player().canAfford(level < player().getLevel()
-                                  ? DPriceData::equipStrengthen(level)
-                                  : Price{Currency::Silver, (level + 1) * kSilverPerLevelAhead});
+    const EquipData& piece = db().getEquip(equipId);
+    return piece.getLevel() < kMaxEquipLevel && player().canAfford(equipStrengthenPrice(piece, player().getLevel()));
 }
 
 bool isEquipShow() {

@@ -4,12 +4,17 @@
 #include "app/common/TitleBgLayer.h"
 #include "app/layers/modes/TreasureDrawPage.h"
 
+#include <algorithm>
+
 namespace tarnvale {
 namespace {
 
 constexpr Seconds kBlink = 0.5s;
 constexpr Seconds kGuideDelay = 0.1s;
-constexpr float kDesignWidth = 1334;
+// The chests fill the height between the name and the floor, and grow a little more on a wide screen.
+constexpr float kChestScale = 1.15f;
+constexpr float kWideChestScale = 1.25f;
+constexpr float kWidthPerScale = 1160;
 
 void showLight(Node& light, bool available) {
     light.stopAllActions();
@@ -22,12 +27,11 @@ void showLight(Node& light, bool available) {
 
 void TreasureAllLayer::onCreate() {
     const auto layout = loadLayout("resources/csb/TreasureAllLayer.csb");
-    // Scaled about the middle of the screen, so that the chests stay in the middle however wide it is.
-    layout->setAnchor({0.5f, 0.5f});
-    layout->setPosition(screenCentre());
-    layout->setScale(visibleSize().width / kDesignWidth);
     choujiang = layout->require("putongchoujiang");
     choujiangAdv = layout->require("gaojichoujiang");
+    const float scale = std::clamp(visibleSize().width / kWidthPerScale, kChestScale, kWideChestScale);
+    choujiang->setScale(scale);
+    choujiangAdv->setScale(scale);
     choujianglight = choujiang->require("putonglight");
     choujiangAdvLight = choujiangAdv->require("gaojilight");
     choujiangNum = choujiang->require<Label>("num");

@@ -12,7 +12,10 @@ namespace {
 
 constexpr int kAmbientLastFrame = 46;
 constexpr Seconds kGuideDelay = 0.1s;
-constexpr std::int64_t kTicketsForTen = 10;
+// The price under a button's words: each currency its icon and amount, the whole centred on the face.
+constexpr float kPriceLine = 36;
+constexpr float kIconGap = 4;
+constexpr float kPartGap = 14;
 
 } // namespace
 
@@ -43,16 +46,67 @@ void TreasureDrawPage::onEnter() {
 void TreasureDrawPage::updateValue() {
     if (const auto frame = ancestor<TitleBgLayer>(); frame && frame->resTitle)
         frame->resTitle->updateValue();
-    const std::int64_t tickets = prefs().getInteger(draw_.rules().ticketKey);
+    const TreasureRules& rules = draw_.rules();
+    const std::int64_t tickets = prefs().getInteger(rules.ticketKey);
+    const bool freeLeft = hasFreeDraw(rules, player().getVip());
     raffleNum_->setText("X" + std::to_string(tickets));
-    oneRaffle_->setPicture(tickets > 0 ? look_.withTicket : look_.without);
-    // Ten tickets or more pay for the whole ten-draw; with fewer, silver makes up the rest, and the question says how
-    // much.
-    tenRaffle_->setPicture(tickets >= kTicketsForTen ? look_.tenWithTickets : look_.tenWithout);
-    showFreeDraw(tickets > 0, hasFreeDraw(draw_.rules(), player().getVip()));
+
+    // The single draw takes a free draw while one is left, so its button says so rather than a price.
+    const DrawCharge single = singleCharge(rules, tickets);
+    oneRaffle_->setPicture(freeLeft || tickets > 0 ? look_.withTicket : look_.without);
+    showPrice(*oneRaffle_, tickets, freeLeft ? nullptr : &single);
+    // Ten tickets or more pay for the whole ten-draw; with fewer, silver makes up the rest.
+    const DrawCharge ten = tenCharge(rules, tickets);
+    tenRaffle_->setPicture(ten.silver == 0 ? look_.tenWithTickets : look_.tenWithout);
+    showPrice(*tenRaffle_, tickets, &ten);
+    showFreeDraw(tickets > 0, freeLeft);
+}
+
+void TreasureDrawPage::showPrice(Sprite& button, std::int64_t tickets, const DrawCharge* charge) const {
+    const auto ticketIcon = button.require<Sprite>("ticketIcon");
+    const auto ticketText = button.require<Label>("tickets");
+    const auto silverIcon = button.require<Sprite>("silverIcon");
+    const auto silverText = button.require<Label>("silver");
+    const std::int64_t used = charge ? tickets - charge->ticketsLeft : 0;
+    const bool paysSilver = charge && (charge->silver > 0 || used == 0);
+    ticketIcon->setPicture(look_.ticketIcon);
+    ticketIcon->setVisible(used > 0);
+    ticketText->setVisible(used > 0 || !charge);
+    ticketText->setText(charge ? std::to_string(used) + "张" : "免费");
+    silverIcon->setVisible(paysSilver);
+    silverText->setVisible(paysSilver);
+    silverText->setText(paysSilver ? std::to_string(charge->silver) : "");
+
+    // Lay the shown parts out end to end, each icon close to its amount, and centre the whole.
+    struct Part {
+        Node* node;
+        float width;
+        float gapBefore;
+    };
+    std::vector<Part> parts;
+    const auto add = [&parts](Node& node, float width, float gap) {
+        if (node.isVisible())
+            parts.push_back({&node, width, parts.empty() ? 0 : gap});
+    };
+    add(*ticketIcon, ticketIcon->contentSize().width * ticketIcon->scale().x, kPartGap);
+    add(*ticketText, ticketText->textSize().width, kIconGap);
+    add(*silverIcon, silverIcon->contentSize().width * silverIcon->scale().x, kPartGap);
+    add(*silverText, silverText->textSize().width, kIconGap);
+    float width = 0;
+    for (const Part& part : parts)
+        width += part.gapBefore + part.width;
+    float x = (button.contentSize().width - width) / 2;
+    for (const Part& part : parts) {
+        x += part.gapBefore;
+        part.node->setAnchor({0, 0.5f});
+        part.node->setPosition({x, kPriceLine});
+        x += part.width;
+    }
 }
 
 void TreasureDrawPage::oneRaffle() {
+    if (hasFreeDraw(draw_.rules(), player().getVip()))
+        return firstRaffle();
     payAndDraw(singleCharge(draw_.rules(), prefs().getInteger(draw_.rules().ticketKey)), false);
 }
 
@@ -72,11 +126,10 @@ void TreasureDrawPage::payAndDraw(const DrawCharge& charge, bool ten) {
 
     const auto draw = [this, charge, ten] {
         // The balance may have fallen while the question was open.
-        if (charge.silver > 0 && !spend({Currency::Silver, charge.silver}))
-            return shortage(charge.silver - player().getSilver());
-        prefs().setInteger(draw_.rules().ticketKey, charge.ticketsLeft);
-        prefs().addInteger(draw_.rules().spentKey, charge.counted);
-        showResultLayer(draw_.startRaffle(ten ? 10 : 1));
+        if (const auto batch = draw_.pay(charge, ten ? 10 : 1))
+            showResultLayer(*batch);
+        else
+            shortage(charge.silver - player().getSilver());
     };
     if (charge.question.empty())
         draw();
@@ -100,7 +153,7 @@ void TreasureDrawPage::showResultLayer(const Batch& batch) {
 TreasureLayer::TreasureLayer()
     : TreasureDrawPage(kNormalTreasure, tables().raffleList,
                        {"resources/csb/TreasureLayer.csb", "TR_image18.png", "TR_image3.png", "TR_ten_tickets.png",
-                        "TR_ten.png", kButtonPress, true}) {}
+                        "TR_ten.png", "TR_ticket_small.png", kButtonPress, true}) {}
 
 void TreasureLayer::onEnter() {
     TreasureDrawPage::onEnter();
@@ -129,7 +182,7 @@ void TreasureLayer::hideOnFreeDraw() {
 TreasureAdvLayer::TreasureAdvLayer()
     : TreasureDrawPage(kAdvancedTreasure, tables().raffleAdvList,
                        {"resources/csb/TreasureAdvLayer.csb", "TR_image14.png", "TR_image15.png",
-                        "TR_ten_adv_tickets.png", "TR_ten_adv.png", kNoPress, false}) {}
+                        "TR_ten_adv_tickets.png", "TR_ten_adv.png", "TR_ticketadv_small.png", kNoPress, false}) {}
 
 void TreasureAdvLayer::showFreeDraw(bool hasTicket, bool freeLeft) {
     raffleLight_->setVisible(hasTicket);

@@ -18,6 +18,7 @@ protected:
         std::string_view without;        ///< ...and without one.
         std::string_view tenWithTickets; ///< The ten-draw's picture while ten tickets are held...
         std::string_view tenWithout;     ///< ...and with fewer, when silver pays for the rest.
+        std::string_view ticketIcon;     ///< This draw's ticket, small, on the buttons' prices.
         PressScale buttonPress;
         bool opensGuide; ///< The result overlay lets the guide go on in the frame.
     };
@@ -40,6 +41,8 @@ protected:
     Handle<Node> raffleLight_;
 
 private:
+    /// Writes under a button what a tap on it takes: a free draw, tickets, silver, or tickets and silver.
+    void showPrice(Sprite& button, std::int64_t tickets, const DrawCharge* charge) const;
     void oneRaffle();
     void tenRaffle();
     void firstRaffle();

@@ -1,5 +1,6 @@
 #include "app/layers/modes/TrialsPanels.h"
 
+#include "app/common/Toast.h"
 #include "app/common/WidgetEventObj.h"
 #include "app/common/YanhuaLayer.h"
 #include "engine/scene/BitmapLabel.h"
@@ -23,11 +24,11 @@ void onRelease(Node& button, std::function<void()> action) {
 
 /// "积分不足": red, at the middle of the screen, gone in a second.
 void showShortOfPoints(Node& parent) {
-    const auto toast = parent.add<Label>(
-        "积分不足", TextStyle{.fontSize = 40, .color = kShortRed, .outline = 3, .outlineColor = kPaper});
+    auto toast =
+        create<Toast>("积分不足", TextStyle{.fontSize = 40, .color = kShortRed, .outline = 3, .outlineColor = kPaper},
+                      ToastPath{.life = 1s, .fadeTime = 1s});
     toast->setPosition(parent.fromScreen(screenCentre()));
-    toast->setZ(kFireworksZ + 1);
-    toast->run(act::sequence({act::fadeOut(1s), act::removeSelf()}));
+    parent.addChild(std::move(toast), kFireworksZ + 1);
 }
 
 } // namespace
@@ -61,6 +62,11 @@ void TrialsSummary::onEnter() {
         list->append(std::move(item));
     }
     main->require("noKills")->setVisible(monsterDataList_.empty());
+    // A groove under the list shows that more kills lie beyond its right edge.
+    if (const auto track = main->require("animalScroll"); list->range() > 0) {
+        track->setVisible(true);
+        listScrollEvent(*list, *track, *track->require("bar"));
+    }
     main->require<Label>("nowNum")->setText(std::to_string(nowScoreNum_));
     main->require<Label>("sumNum")->setText(std::to_string(sumScoreNum_));
 

@@ -4,10 +4,22 @@
 #include "app/objects/opening/Blinking.h"
 
 namespace tarnvale {
+namespace {
+
+/// The first panel waits this large in the middle of the page, and goes to its place when the chase unfolds.
+constexpr float kWaitingScale = 1.6f;
+constexpr Seconds kToPlace = 0.2s;
+
+} // namespace
 
 void LoginTalkActFourLayer::onCreate() {
     loadLayout("resources/csb/LoginTalkRunLayer.csb");
-    require("killer")->setVisible(true);
+    const auto killer = require("killer");
+    killer->setVisible(true);
+    killerPost_ = killer->position();
+    killer->setPosition(killer->parent()->contentSize().centre());
+    killer->setScale(kWaitingScale);
+    startBlinking(*require("begin"));
     WidgetEventObj::registerSingleEvent(*this, {.ScaleState = false, .endCall = [this](const Touch&) { tapped(); }});
 }
 
@@ -16,6 +28,11 @@ void LoginTalkActFourLayer::tapped() {
         return sendEvent(Observer::loginLayer_actFourFinish);
     if (std::exchange(stage_, Stage::Unfolding) == Stage::Unfolding)
         return;
+
+    const auto begin = require("begin");
+    begin->stopAllActions();
+    begin->setVisible(false);
+    require("killer")->run(act::spawn({act::moveTo(kToPlace, killerPost_), act::scaleTo(kToPlace, 1)}));
 
     const Action beat = act::delay(0.5s);
     const Action wait = act::call([this] {

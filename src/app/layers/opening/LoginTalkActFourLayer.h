@@ -17,6 +17,7 @@ private:
     Action reveal(std::string_view picture) const;
 
     Stage stage_ = Stage::Waiting;
+    Vec2 killerPost_; ///< Where the first panel stands on the page.
 };
 
 } // namespace tarnvale

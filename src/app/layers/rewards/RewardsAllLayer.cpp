@@ -2,6 +2,7 @@
 
 #include "app/common/Hub.h"
 #include "app/common/NewbieGuideDetection.h"
+#include "app/common/Ui.h"
 #include "app/configs/GameTables.h"
 
 namespace tarnvale {
@@ -11,6 +12,8 @@ constexpr int kLayoutTag = 110;
 /// Pages wait this far below their slot, and leave upwards.
 constexpr float kHiddenDrop = 1000;
 constexpr Seconds kSlide = 0.1s;
+/// How far below a tab's top its dot stands; the dot is in sight when that line is in the list.
+constexpr float kDotBelowTop = 16;
 
 } // namespace
 
@@ -27,12 +30,18 @@ void RewardsAllLayer::onCreate() {
     slot_ = background->require("nodepostion")->position();
     hidden_ = slot_ - Vec2{0, kHiddenDrop};
     const auto list = background->require<ListView>("ListView");
+    list_ = list;
+    dotsAbove_ = background->require("dotsAbove");
+    dotsBelow_ = background->require("dotsBelow");
+    list->onScroll([this](ScrollView::Event) { showHiddenDots(); });
 
     int page = 0;
     for (const RewardPageRow& row : tables().RewardAllInfo) {
         ++page;
         tabs_[page] = list->append(create<RewardAllItem>(page, row, [this](int chosen) { select(chosen); }));
     }
+    // More tabs than the list shows: the rod beside it says so.
+    listScrollEvent(*list, *background->require("tabs_barbg"), *background->require("tabs_barbg/bar"));
 
     listen({.began = claimTouch, .ended = [](const Touch&) { playSound(KSOUND::BUTTONNORMAL); }});
     onTap(close_, kButtonPress, [this] {
@@ -49,6 +58,7 @@ void RewardsAllLayer::onCreate() {
         }
     }
     select(1);
+    showHiddenDots();
 }
 
 void RewardsAllLayer::select(int page) {
@@ -60,6 +70,24 @@ void RewardsAllLayer::select(int page) {
 void RewardsAllLayer::sowInter(int page, bool shown) {
     if (const auto tab = tabs_.find(page); tab != tabs_.end())
         tab->second->showInter(shown);
+    showHiddenDots();
+}
+
+void RewardsAllLayer::showHiddenDots() {
+    if (!list_ || !dotsAbove_)
+        return;
+    const Rect window = list_->boundsOnScreen();
+    bool above = false;
+    bool below = false;
+    for (const auto& [number, tab] : tabs_) {
+        if (!tab->showsInter())
+            continue;
+        const float dot = tab->boundsOnScreen().top() - kDotBelowTop;
+        above = above || dot > window.top();
+        below = below || dot < window.y;
+    }
+    dotsAbove_->setVisible(above);
+    dotsBelow_->setVisible(below);
 }
 
 void RewardsAllLayer::closeAll() {

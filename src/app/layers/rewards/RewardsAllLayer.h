@@ -26,9 +26,14 @@ protected:
 
 private:
     void select(int page);
+    /// A dot at the top or the foot of the tabs tells of a tab with something to claim that is scrolled out of sight.
+    void showHiddenDots();
 
     Handle<Hub> hub_;
     Handle<Node> close_;
+    Handle<ListView> list_;
+    Handle<Node> dotsAbove_;
+    Handle<Node> dotsBelow_;
     Vec2 slot_;
     Vec2 hidden_;
     std::map<int, Handle<RewardAllItem>> tabs_;

@@ -3,6 +3,8 @@
 #include "app/configs/GameTables.h"
 #include "app/objects/rewards/StoreObject.h"
 
+#include <algorithm>
+
 namespace tarnvale {
 namespace {
 
@@ -16,6 +18,7 @@ void StoreLayer::onCreate() {
     layout->setZ(kLayoutZ);
     const auto background = layout->require("storebg");
     list_ = background->require<ListView>("storelist");
+    listFrame_ = {list_->position(), list_->contentSize()};
     shieldTouches();
     for (std::size_t index = 0; index < std::size(kTabNames); ++index) {
         const auto tab = background->require(kTabNames[index]);
@@ -36,6 +39,13 @@ void StoreLayer::initializeStoreList(StoreTab tab) {
     for (const StoreRow& row : tables().StoreInfo)
         if (row.propType == tab)
             list_->append(create<StoreObject>(row, *this));
+    // A tab of fewer cards than the panel holds has them in its middle, not at its left.
+    float cards = 0;
+    for (const Handle<Node>& card : list_->items())
+        cards += card->contentSize().width;
+    const float width = std::min(cards, listFrame_.width);
+    list_->setContentSize({width, listFrame_.height});
+    list_->setPosition({listFrame_.x + (listFrame_.width - width) / 2, listFrame_.y});
     list_->jumpTo(0);
 }
 

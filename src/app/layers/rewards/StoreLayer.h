@@ -20,6 +20,7 @@ private:
     void initializeStoreList(StoreTab tab);
 
     Handle<ListView> list_;
+    Rect listFrame_; ///< Where the list stands in the layout, at its full width.
     std::vector<Handle<Node>> tabs_;
 };
 

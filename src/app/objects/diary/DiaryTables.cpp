@@ -29,6 +29,11 @@ constexpr std::array<const char*, kLevelCount> kTargets{
 
 } // namespace
 
+std::string_view difficultyName(int difficulty) {
+    static constexpr std::array<std::string_view, 3> kNames = {"普通", "中等", "困难"};
+    return kNames.at(std::size_t(difficulty - 1));
+}
+
 int diaryNumberOf(std::string_view levelId) {
     int number = 0;
     for (const char digit : levelId.substr(3, 3))

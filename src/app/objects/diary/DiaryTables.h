@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarnvale {
@@ -18,6 +19,9 @@ const std::map<std::string, std::string, std::less<>>& Diary_Target();
 
 /// The number in an id of the diary: 12 for "GKA012", and 66 for the ending "GKA066_e".
 int diaryNumberOf(std::string_view levelId);
+
+/// What the player calls a difficulty, 1 to 3: the level page's boxes and its refusals say the same.
+std::string_view difficultyName(int difficulty);
 
 /// The frontier's levels, 67 to 78, are told in the frontier's diary; the last three are back home.
 constexpr bool isFrontierLevel(int levelNumber) {

@@ -33,12 +33,10 @@ void LevelsItem::onCreate() {
     const bool won = levelsSetting && levelsSetting->isComplete(1);
     box->setEnabled(false);
     if (number == 1 || won) {
+        // A won level keeps its tick, the first as every other.
         flag = true;
         box->setEnabled(true);
-        if (number == 1) {
-            box->setSelected(!won);
-            newest_ = !won;
-        }
+        newest_ = number == 1 && !won;
     } else {
         const LevelsSetting* previous = db().getLevelsSettingById(levelIdOf(number - 1));
         flag = previous && previous->isComplete(1);

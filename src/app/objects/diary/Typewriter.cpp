@@ -35,20 +35,24 @@ int utf8Length(std::string_view text) {
     return count;
 }
 
-void typeText(Label& label, std::string text, std::function<void()> done) {
-    label.setText("");
+void typeText(Label& label, const std::string& text, std::function<void()> done) {
+    // The whole text is laid out at once, so that no line breaks elsewhere while it is being written.
+    label.setText(text);
+    label.showFirst(0);
     label.setVisible(true);
     const int length = utf8Length(text);
     if (length == 0) {
+        label.showFirst(std::nullopt);
         done();
         return;
     }
     auto shown = std::make_shared<int>(0);
     auto timer = std::make_shared<Scheduled>();
-    *timer = label.every(kTypingStep, [&label, text = std::move(text), length, shown, timer, done = std::move(done)] {
-        label.setText(utf8str(text, 1, ++*shown));
+    *timer = label.every(kTypingStep, [&label, length, shown, timer, done = std::move(done)] {
+        label.showFirst(std::size_t(++*shown));
         if (*shown < length)
             return;
+        label.showFirst(std::nullopt);
         // Cancelling may end this very closure, so what is still to do is taken out of it first.
         const auto finish = done;
         timer->cancel();

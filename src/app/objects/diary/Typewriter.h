@@ -14,8 +14,9 @@ std::string utf8str(std::string_view text, int first, int count);
 /// The number of characters, counted as `utf8str` counts them.
 int utf8Length(std::string_view text);
 
-/// Empties `label` and writes `text` into it, then calls `done`. The writing is a timer of the label's.
-void typeText(Label& label, std::string text, std::function<void()> done);
+/// Writes `text` into `label` a character at a time, laid out as the whole of it from the start, then calls `done`.
+/// The writing is a timer of the label's.
+void typeText(Label& label, const std::string& text, std::function<void()> done);
 
 /// The labels "Text_1" to "Text_4" of a leaf, those that it has, in order.
 std::vector<Handle<Label>> leafTexts(const Node& leaf);

@@ -2,9 +2,9 @@
 
 #include "app/common/AppState.h"
 #include "app/common/Currencies.h"
+#include "app/common/EquipPrices.h"
 #include "app/common/NewbieGuideDetection.h"
 #include "app/common/Shortage.h"
-#include "app/objects/gear/EquipPrices.h"
 #include "app/objects/gear/GearPictures.h"
 #include "engine/animation/Particles.h"
 
@@ -111,7 +111,7 @@ void EquipitemLayer::updateValue() {
     buyPrice_->setVisible(!equip.isOpen());
 
     if (equip.isOpen()) {
-        // At the top the control stays, dimmed, to say so; it shows no price, for it charges none.
+        // At the top the control stays, dimmed, and says so; it shows no price, for it charges none.
         const bool top = equip.getLevel() >= kMaxEquipLevel;
         const Price price = equipStrengthenPrice(equip, hero.getLevel());
         propertyText_->setText(top ? "装备已经最高级别"
@@ -119,6 +119,7 @@ void EquipitemLayer::updateValue() {
         showPrice(*updata2_, price);
         updata2_->require("UI_goldicon")->setVisible(!top);
         updata2_->require("Text_16")->setVisible(!top);
+        updata2_->require("topText")->setVisible(top);
         updata2_->setBright(!top);
         updata2_->require("reddot")->setVisible(hero.canAfford(price) && !top);
         return;

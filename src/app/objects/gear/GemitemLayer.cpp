@@ -41,7 +41,7 @@ void GemitemLayer::onCreate() {
 }
 
 void GemitemLayer::updateValue() {
-    numText_->setText(std::to_string(gem_->getNum()));
+    numText_->setText(gemCountText(gem_->getNum()));
     gemView_->setPicture(fmt::format("{}.png", gem_->getId()));
     const int level = gem_->getLevel();
     frame_->setPicture(kFrames.at(std::size_t(std::clamp(level, 1, int(kFrames.size())) - 1)));
@@ -122,7 +122,15 @@ Vec2 GemGridPlan::place(int index) const {
             content.height * (rows + 1 - float(row)) / rows - GemitemLayer::kSize.height - kTileMargin};
 }
 
-std::vector<Handle<GemitemLayer>> fillGemGrid(GemHost& host, ScrollView& view, Node& track, Node& bar,
+std::string gemCountText(Amount count) {
+    constexpr Amount kTenThousand = 10000;
+    if (count < kTenThousand)
+        return std::to_string(count);
+    const Amount tenths = count * 10 / kTenThousand;
+    return tenths % 10 == 0 ? fmt::format("{}万", tenths / 10) : fmt::format("{}.{}万", tenths / 10, tenths % 10);
+}
+
+std::vector<Handle<GemitemLayer>> fillGemGrid(GemHost& host, ScrollView& view, Node& track, Node& bar, Node& emptyWord,
                                               const std::vector<GemData*>& gems) {
     view.inner().removeAllChildren();
     const GemGridPlan plan = planGemGrid(view.contentSize(), int(gems.size()));
@@ -135,6 +143,8 @@ std::vector<Handle<GemitemLayer>> fillGemGrid(GemHost& host, ScrollView& view, N
         tiles.push_back(tile);
     }
     listScrollEvent(view, track, bar, (int(gems.size()) + kColumns - 1) / kColumns);
+    track.setVisible(!gems.empty());
+    emptyWord.setVisible(gems.empty());
     return tiles;
 }
 

@@ -63,8 +63,12 @@ struct GemGridPlan {
 };
 GemGridPlan planGemGrid(Size view, int gems);
 
-/// Fills the grid with a tile for each gem, in order, and sets its scroll bar.
-std::vector<Handle<GemitemLayer>> fillGemGrid(GemHost& host, ScrollView& view, Node& track, Node& bar,
+/// How a tile tells its count: in full below ten thousand, else in 万 to one place, so that it fits the tile.
+std::string gemCountText(Amount count);
+
+/// Fills the grid with a tile for each gem, in order, and sets its scroll bar. Without a gem the bar gives way to
+/// `emptyWord`.
+std::vector<Handle<GemitemLayer>> fillGemGrid(GemHost& host, ScrollView& view, Node& track, Node& bar, Node& emptyWord,
                                               const std::vector<GemData*>& gems);
 
 } // namespace tarnvale

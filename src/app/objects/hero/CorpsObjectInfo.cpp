@@ -92,6 +92,11 @@ void CorpsObjectInfo::redrawAfterMutation() {
     refresh();
 }
 
+void CorpsObjectInfo::redraw() {
+    leaveSlot();
+    redrawAfterMutation();
+}
+
 void CorpsObjectInfo::askToStrengthen() {
     const SoldierData& troop = *object_;
     const Price price = DPriceData::soldierUpgrade(troop.getStrengthenNum(), troop.getLevel());

@@ -15,6 +15,8 @@ public:
     /// Draws the values, the level and the buttons from the record.
     void refresh();
     void redrawAfterMutation() override;
+    /// Draws it all again from the save, its slot too, as when it was made.
+    void redraw();
 
 protected:
     void onCreate() override;

@@ -2,6 +2,7 @@
 
 #include "app/common/Currencies.h"
 #include "app/common/Shortage.h"
+#include "app/common/Toast.h"
 #include "app/configs/Observer.h"
 #include "app/objects/hero/SlotDrag.h"
 #include "native/db/DPriceData.h"
@@ -40,7 +41,7 @@ void GreatSoldierUpgrade::onCreate() {
     }
     const auto jinjie = layout_->require<Button>("jinjie");
     if (entry_.jie >= kMaxGeneralStep)
-        jinjie->setColor(kSpent);
+        greyStepControl();
     else
         jinjie->onClick([this] { stepUp(); });
 
@@ -65,6 +66,13 @@ void GreatSoldierUpgrade::redraw() {
     layout_->require<Label>("jieNum")->setText(std::to_string(entry_.jie));
     layout_->require<Label>("expendNum")->setText(std::to_string(levelCost()));
     layout_->require<Label>("patchNum")->setText(fmt::format("({}/{})", entry_.nowPileNum, stepCost()));
+    // At a top there is nothing more to pay: the word says so in place of the price.
+    const bool levelTop = entry_.Lev >= kMaxGeneralLevel;
+    const bool stepTop = entry_.jie >= kMaxGeneralStep;
+    layout_->require("levelCost")->setVisible(!levelTop);
+    layout_->require("levelTop")->setVisible(levelTop);
+    layout_->require("stepCost")->setVisible(!stepTop);
+    layout_->require("stepTop")->setVisible(stepTop);
 }
 
 void GreatSoldierUpgrade::levelUp() {
@@ -95,7 +103,7 @@ void GreatSoldierUpgrade::stepUp() {
     entry_.allData->setNum(entry_.nowPileNum);
     redraw();
     if (entry_.jie >= kMaxGeneralStep)
-        layout_->require("jinjie")->setColor(kSpent);
+        greyStepControl();
 }
 
 void GreatSoldierUpgrade::raiseToTop() {
@@ -116,7 +124,16 @@ void GreatSoldierUpgrade::raiseToTop() {
 
 void GreatSoldierUpgrade::greyLevelControls() {
     for (const char* name : {"upgrade", "autoUpgrade"})
-        layout_->require(name)->setColor(kSpent);
+        spent(*layout_->require<Button>(name));
+}
+
+void GreatSoldierUpgrade::greyStepControl() {
+    spent(*layout_->require<Button>("jinjie"));
+}
+
+void GreatSoldierUpgrade::spent(Button& button) {
+    button.setColor(kSpent);
+    button.setBright(false);
 }
 
 void GreatSoldierUpgrade::burst() {
@@ -126,11 +143,13 @@ void GreatSoldierUpgrade::burst() {
 void GreatSoldierUpgrade::toast(std::string_view text) {
     if (text.empty())
         return;
-    const auto label =
-        layout_->add<Label>(text, TextStyle{.fontSize = 36, .color = kToastBlue, .outline = 3, .outlineColor = kPaper});
-    label->setPosition(layout_->contentSize().centre());
-    label->setZ(100);
-    label->run(act::sequence({act::delay(1s), act::fadeOut(1.5s), act::removeSelf()}));
+    if (toast_)
+        toast_->removeFromParent();
+    constexpr ToastPath kPath{.life = 2.5s, .fadeTime = 1.5s};
+    auto toast = create<Toast>(
+        text, TextStyle{.fontSize = 36, .color = kToastBlue, .outline = 3, .outlineColor = kPaper}, kPath);
+    toast->setPosition(layout_->contentSize().centre());
+    toast_ = layout_->addChild(std::move(toast), 100);
 }
 
 void GreatSoldierUpgrade::highLight(bool on) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/common/LayerObj.h"
+#include "app/common/Toast.h"
 #include "app/objects/hero/GeneralEntry.h"
 
 namespace tarnvale {
@@ -27,7 +28,10 @@ private:
     void stepUp();
     void raiseToTop();
     void greyLevelControls();
+    void greyStepControl();
+    static void spent(Button& button);
     /// The card's own word, which fades on it.
+    /// A word over the card; a newer one takes the place of the one still showing.
     void toast(std::string_view text);
     void burst();
 
@@ -35,6 +39,7 @@ private:
     CardKey key_;
     bool upgradeOff = false;
     Handle<Layout> layout_;
+    Handle<Toast> toast_;
 };
 
 } // namespace tarnvale

@@ -43,6 +43,19 @@ void SlotRack::drawAll() {
     }
 }
 
+void SlotRack::resync() {
+    std::vector<std::pair<std::string, Handle<SlotHolder>>> held;
+    for (int slot = 1; slot <= size(); ++slot)
+        if (const auto holder = holders_[std::size_t(slot) - 1]; holder && !record(slot).id.empty())
+            held.emplace_back(record(slot).id, holder);
+    rules_.reread();
+    for (int slot = 1; slot <= size(); ++slot) {
+        const auto found = std::ranges::find(held, record(slot).id, &decltype(held)::value_type::first);
+        holders_[std::size_t(slot) - 1] = found == held.end() ? nullptr : found->second;
+    }
+    drawAll();
+}
+
 std::optional<int> SlotRack::slotOf(std::string_view id) const {
     for (int slot = 1; slot <= size(); ++slot)
         if (record(slot).id == id)
@@ -78,30 +91,44 @@ void SlotRack::claim(int slot, SlotHolder& holder) {
 
 void SlotRack::fill(int slot, SlotHolder& holder, std::string_view id) {
     HeroSlot& slotRecord = record(slot);
-    if (!slotRecord.id.empty()) {
+    if (!slotRecord.id.empty())
         if (const auto previous = holders_[std::size_t(slot) - 1])
             previous->leaveSlot();
-        rules_.leave(slotRecord.id);
-    }
     slotRecord.id = id;
-    rules_.enter(id);
     claim(slot, holder);
+    keep(ids());
 }
 
 void SlotRack::empty(int slot) {
-    HeroSlot& slotRecord = record(slot);
     showOpenEmpty(slot);
     if (const auto holder = holders_[std::size_t(slot) - 1])
         holder->leaveSlot();
-    rules_.leave(slotRecord.id);
-    slotRecord.id.clear();
+    record(slot).id.clear();
     holders_[std::size_t(slot) - 1] = nullptr;
+    keep(ids());
 }
 
 void SlotRack::open(int slot) {
     record(slot).off = true;
     rules_.openOne();
-    showOpenEmpty(slot);
+    resync();
+}
+
+std::vector<std::string> SlotRack::ids() const {
+    std::vector<std::string> held;
+    for (int slot = 1; slot <= size(); ++slot)
+        held.push_back(record(slot).id);
+    return held;
+}
+
+void SlotRack::keep(const std::vector<std::string>& ids) {
+    // Ids beyond the open slots are never shown nor taken into battle; they go with the rest.
+    for (const std::string& id : rules_.saved())
+        rules_.leave(id);
+    for (const std::string& id : ids)
+        if (!id.empty())
+            rules_.enter(id);
+    resync();
 }
 
 void SlotRack::offer(int slot, TitleBgLayer& frame, const std::string& question, std::function<void()> afterOpening,

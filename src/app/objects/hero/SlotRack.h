@@ -25,7 +25,9 @@ struct SlotRules {
     std::function<bool(std::string_view id)> owned;
     std::function<void(std::string_view id)> enter; ///< Tells the player record.
     std::function<void(std::string_view id)> leave;
-    std::function<int()> grid; ///< How many slots the player record has open.
+    std::function<std::vector<std::string>()> saved; ///< What the player record holds, in slot order.
+    std::function<void()> reread; ///< Fills the records, and the copy that says what is owned, from the save again.
+    std::function<int()> grid;    ///< How many slots the player record has open.
     std::function<void()> openOne;
     std::function<Price()> price;
     std::string saleReason; ///< What a slot's purchase is reported as.
@@ -50,6 +52,9 @@ public:
     /// Draws every slot from its record. A slot that names what the player does not own is emptied, here and in
     /// the player record.
     void drawAll();
+    /// Reads the records from the player record again and draws every slot from them; each row or panel keeps the
+    /// slot of its troop or skill, wherever that now stands.
+    void resync();
 
     std::optional<int> slotOf(std::string_view id) const;
     std::optional<int> firstFreeOpen() const;
@@ -59,7 +64,8 @@ public:
 
     /// A row or panel built for what the slot holds claims it.
     void claim(int slot, SlotHolder& holder);
-    /// Puts `id` into an open slot, in place of what it held, and tells the player record.
+    /// Puts `id` into an open slot, in place of what it held, and tells the player record. The player record holds
+    /// no gaps, so after any change the slots close up to show what it holds.
     void fill(int slot, SlotHolder& holder, std::string_view id);
     /// Takes out what the slot holds.
     void empty(int slot);
@@ -75,6 +81,9 @@ public:
     std::string roomQuestion(Price price) const;
 
 private:
+    std::vector<std::string> ids() const;
+    /// Writes `ids`, one a slot, into the player record in that order, and shows what it then holds.
+    void keep(const std::vector<std::string>& ids);
     void showHolding(int slot, std::string_view id);
     void showOpenEmpty(int slot);
 

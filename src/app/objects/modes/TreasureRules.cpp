@@ -194,6 +194,15 @@ Batch TreasureDraw::free() {
     return single();
 }
 
+std::optional<Batch> TreasureDraw::pay(const DrawCharge& charge, int count) {
+    if (charge.silver > 0 && !spend({Currency::Silver, charge.silver}))
+        return std::nullopt;
+    prefs().setInteger(rules_.ticketKey, charge.ticketsLeft);
+    Batch batch = startRaffle(count);
+    prefs().addInteger(rules_.spentKey, charge.counted);
+    return batch;
+}
+
 Batch TreasureDraw::startRaffle(int count) {
     return count == kTenDraw ? ten() : single();
 }

@@ -13,6 +13,8 @@
 
 namespace tarnvale {
 
+struct DrawCharge;
+
 /// The rows of one draw, by their numbers in the pool, in the order drawn.
 using Batch = std::vector<int>;
 
@@ -66,6 +68,9 @@ public:
     Batch startRaffle(int count);
     /// The free draw's button: counts what it uses and draws.
     Batch free();
+    /// A paid draw of 1 or 10: takes the silver and the tickets, draws, and only then counts the silver, so that the
+    /// draw which reaches the better roll is still rolled on the range before it. Nothing when the silver is short.
+    std::optional<Batch> pay(const DrawCharge& charge, int count);
 
     std::vector<RaffleRow> rows(const Batch& batch) const;
 

@@ -1,6 +1,7 @@
 #include "app/objects/rewards/Prizes.h"
 
 #include "app/common/Currencies.h"
+#include "app/common/ItemPictures.h"
 #include "native/rules/Limits.h"
 
 namespace tarnvale {
@@ -21,11 +22,12 @@ Look lookOf(const Prize& prize) {
     case PrizeKind::Ticket: return {"reward_ticket.png", "抽奖券", times};
     case PrizeKind::AdvancedTicket: return {"reward_ticket_adv.png", "高级抽奖券", times};
     case PrizeKind::General: return {"little_" + id + ".png", db().getGreatSoldier(id)->getName(), times};
-    case PrizeKind::Equipment: return {"reward_" + id + ".png", db().getEquip(id).getName(), ""};
+    // The piece as the gear screens show it.
+    case PrizeKind::Equipment: return {equipPicturePath(id) + ".png", db().getEquip(id).getName(), ""};
     case PrizeKind::Gem: return {"rew_" + id + ".png", db().getGemData(id)->getName(), times};
     case PrizeKind::Skill:
         return {"reward_" + id + ".png", db().getSkill(id).getSkillName(),
-                prize.count >= kMaxSkillLevel ? std::string("满级") : fmt::format("lv{}", prize.count)};
+                prize.count >= kMaxSkillLevel ? std::string("lv max") : fmt::format("lv{}", prize.count)};
     case PrizeKind::RandomGems: return {"reward_gems.png", "无瑕宝石", times};
     case PrizeKind::RandomGenerals: return {"reward_generals.png", "五星武将", times};
     case PrizeKind::RandomDraw: return {"reward_draw.png", "高级抽奖", times};

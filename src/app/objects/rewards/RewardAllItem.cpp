@@ -50,4 +50,8 @@ void RewardAllItem::showInter(bool shown) {
     layout_->require("CheckBox/interjection")->setVisible(shown);
 }
 
+bool RewardAllItem::showsInter() const {
+    return layout_->require("CheckBox/interjection")->isVisible();
+}
+
 } // namespace tarnvale

@@ -20,6 +20,7 @@ public:
     bool isSelected() const { return selected_; }
     void setSelected(bool selected);
     void showInter(bool shown);
+    bool showsInter() const;
 
 protected:
     void onCreate() override;

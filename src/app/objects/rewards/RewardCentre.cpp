@@ -23,19 +23,39 @@ struct PageModule {
     std::unique_ptr<RewardPage> (*make)(RewardCentre&, int);
     /// What the page builds: its own layout, and those of its rows and cells.
     std::array<std::string_view, 3> layouts;
+    /// Asks for the pictures of the prizes that it shows, which are not in the sheets that its layouts name.
+    void (*prefetchPrizes)() = nullptr;
 };
+
+void prefetchMilestonePrizes() {
+    for (const EverytimeRewardRow& row : EverytimeReward())
+        prefetchPrizes(row.prizes);
+}
 
 constexpr PageModule kPages[] = {
     {"app.objects.LoginRewardNode",
      makePage<LoginRewardNode>,
      {"resources/csb/LoginRewardNode.csb", "resources/csb/LoginRewardItemLayer.csb"}},
-    {"app.objects.FirstPayNode", makePage<FirstPayNode>, {"resources/csb/FirstPayNode.csb", kPrizeLayout}},
-    {"app.objects.BigLuckyNode", makePage<BigLuckyNode>, {"resources/csb/BigLuckyNode.csb", kPrizeLayout}},
-    {"app.objects.SmallLuckyNode", makePage<SmallLuckyNode>, {"resources/csb/SmallLuckyNode.csb", kPrizeLayout}},
-    {"app.objects.DaySurpriseNode", makePage<DaySurpriseNode>, {"resources/csb/DaySurpriseNode.csb", kPrizeLayout}},
+    {"app.objects.FirstPayNode",
+     makePage<FirstPayNode>,
+     {"resources/csb/FirstPayNode.csb", kPrizeLayout},
+     [] { prefetchPrizes(kFirstPayPrizes); }},
+    {"app.objects.BigLuckyNode",
+     makePage<BigLuckyNode>,
+     {"resources/csb/BigLuckyNode.csb", kPrizeLayout},
+     [] { prefetchPrizes(kBigLuckyBagPrizes); }},
+    {"app.objects.SmallLuckyNode",
+     makePage<SmallLuckyNode>,
+     {"resources/csb/SmallLuckyNode.csb", kPrizeLayout},
+     [] { prefetchPrizes(kSmallLuckyBagPrizes); }},
+    {"app.objects.DaySurpriseNode",
+     makePage<DaySurpriseNode>,
+     {"resources/csb/DaySurpriseNode.csb", kPrizeLayout},
+     [] { prefetchPrizes(kDailySurprisePrizes); }},
     {"app.objects.EverytimeNode",
      makePage<EverytimeNode>,
-     {"resources/csb/EverytimeNode.csb", "resources/csb/EverytimeItemNode.csb", kPrizeLayout}},
+     {"resources/csb/EverytimeNode.csb", "resources/csb/EverytimeItemNode.csb", kPrizeLayout},
+     prefetchMilestonePrizes},
     {"app.objects.LevelRewaredNode",
      makePage<LevelRewaredNode>,
      {"resources/csb/LevelRewaredNode.csb", "resources/csb/LevelRewaredItemNode.csb", kPrizeLayout}},
@@ -62,10 +82,14 @@ std::unique_ptr<RewardPage> createRewardPage(std::string_view className, RewardC
 }
 
 void prefetchRewardPage(std::string_view className) {
-    if (const PageModule* module = moduleOf(className))
-        for (const std::string_view layout : module->layouts)
-            if (!layout.empty())
-                Layout::prefetch(layout);
+    const PageModule* module = moduleOf(className);
+    if (!module)
+        return;
+    for (const std::string_view layout : module->layouts)
+        if (!layout.empty())
+            Layout::prefetch(layout);
+    if (module->prefetchPrizes)
+        module->prefetchPrizes();
 }
 
 void showClaimState(Button& button, ClaimState state) {

@@ -15,8 +15,7 @@ namespace {
 
 /// Longer descriptions take a smaller size, counted in bytes of UTF-8.
 constexpr std::size_t kLongInfo = 32;
-constexpr float kLongInfoSize = 20;
-constexpr Seconds kToastFade = 2s;
+constexpr float kLongInfoSize = 18;
 
 /// The lucky bags' pictures move; each loops over this many frames.
 struct Animated {
@@ -97,6 +96,12 @@ void StoreObject::showState() {
     const bool onSale = isOnSale(object_);
     button_->setAvailable(onSale);
     button_->setColor(onSale ? kWhite : kDisabledTint);
+    // A good the player has already says so in place of its price.
+    const auto owned = layout_->require<Label>("stroe_button/owned");
+    owned->setText(whyNotOnSale(object_));
+    owned->setVisible(!onSale);
+    for (const char* price : {"stroe_button/coins", "stroe_button/stroe_num"})
+        layout_->require(price)->setVisible(onSale);
 }
 
 void StoreObject::buyWithSilver() {
@@ -119,9 +124,7 @@ void StoreObject::deliver() {
     if (outcome != SilverPurchase::Mailed)
         return;
     TitleBgLayer& frame = shop.frame();
-    const auto toast = addToast("购买成功,请去邮箱领取", frame);
-    toast->setZ(10);
-    toast->run(act::sequence({act::fadeOut(kToastFade), act::removeSelf()}));
+    addToast("购买成功,请去邮箱领取", frame);
     if (const auto hub = frame.ancestor<Hub>(); hub && hub->mailFlag2)
         hub->mailAction();
 }

@@ -48,6 +48,14 @@ bool isOnSale(const StoreRow& row) {
     }
 }
 
+std::string whyNotOnSale(const StoreRow& row) {
+    if (isOnSale(row))
+        return {};
+    if (Product(row.priceParams) == Product::Vip)
+        return fmt::format("已是VIP{}", player().getVip());
+    return "体力无限";
+}
+
 bool paymentWentThrough(System system, const std::optional<std::string>& answer) {
     if (!answer)
         return system == System::Ios;

@@ -26,6 +26,8 @@ std::optional<std::string> firstBonusKey(const StoreRow& row);
 
 /// Whether the row's buy button may be pressed now.
 bool isOnSale(const StoreRow& row);
+/// What a row that is not on sale writes on its button in place of the price: what the player has already.
+std::string whyNotOnSale(const StoreRow& row);
 
 /// Whether the platform's answer to a payment means that it went through on `system`.
 bool paymentWentThrough(System system, const std::optional<std::string>& answer);

@@ -3,6 +3,8 @@
 #include "native/battle/model/Roster.h"
 #include "native/battle/view/Projection.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace tarnvale::battle {
@@ -32,6 +34,12 @@ constexpr float kShadowFading = 500;
 constexpr float kBarClearance = 10;
 constexpr float kShortBar = 48;
 constexpr float kLongBar = 76;
+/// Where the flag's staff stands in its picture: behind the head, over the bone of the back that carries it.
+constexpr Vec2 kStaffFoot{58.f / 72, 3.f / 100};
+/// Of the bones that the figures' rigs give their backs, the first a figure has carries the staff.
+constexpr std::array<std::string_view, 4> kBacks{"cape", "body", "hips", "root"};
+constexpr float kStaffBelowTop = 28;
+constexpr float kFlagLean = -10; ///< backwards, in degrees
 
 float sizeOf(const Unit& unit) {
     switch (unit.role) {
@@ -69,12 +77,22 @@ UnitView::UnitView(const Unit& unit, std::string_view skeleton, Scenery& scenery
     scenery.preload(*unit.fighter);
     figure_->setAnimation("wait", {.loop = true});
     stature_ = std::min(figure_->bounds().top(), 1.2f * kUsualStature) * size_;
-    // Both armies field the same troops, so rings, bars and a tint tell them apart.
+    // Both armies field the same troops, so rings, bars, a tint and the banner on the back tell them apart.
     shadow_->setColor(colorOf(unit));
     // The hero's and a boss's life are on the screen's own bars. The others' lie over all the figures, where the
     // bars of a crowd are drawn together.
     if (unit.role != Role::Hero && unit.role != Role::Boss)
         bar_ = scenery.signs().add<LifeBar>(unit.role == Role::Soldier ? kShortBar : kLongBar, colorOf(unit));
+    // In a crowd the troops of the player's side are known by the banner on their backs.
+    const auto back =
+        std::ranges::find_if(kBacks, [&](std::string_view bone) { return figure_->data().findBone(bone).has_value(); });
+    if (unit.side == Side::Friend && unit.role == Role::Soldier && back != kBacks.end()) {
+        back_ = *back;
+        // On the ground's layer with the shadows, from the same sheet: behind every figure, and drawn together.
+        flag_ = scenery.ground().add<Sprite>(kAllyFlag);
+        flag_->setName(unit.fighter->id);
+        flag_->setAnchor(kStaffFoot);
+    }
 }
 
 void UnitView::follow(float blend, bool cheering) {
@@ -91,6 +109,14 @@ void UnitView::follow(float blend, bool cheering) {
     body_->setScale({float(facing) * size_, size_});
     figure_->follow(cheering && unit_.side == Side::Friend);
     figure_->setColor(tintOf(unit_));
+    if (flag_) {
+        const Vec2 staff{figure_->boneTransform(back_).origin.x, stature_ / size_ - kStaffBelowTop};
+        flag_->setPosition(position() + Vec2{float(facing) * staff.x, staff.y} * size_);
+        flag_->setScale({float(facing) * size_, size_});
+        flag_->setRotation(float(facing) * kFlagLean);
+        flag_->setOpacity(opacity());
+        flag_->setVisible(unit_.alive() && isVisible());
+    }
 
     const float nearness = std::max(1 - place.height / kShadowFading, 0.3f);
     shadow_->setPosition(footOf(place));
@@ -111,6 +137,8 @@ void UnitView::follow(float blend, bool cheering) {
 void UnitView::setShown(bool shown) {
     setVisible(shown);
     shadow_->setVisible(shown);
+    if (flag_)
+        flag_->setVisible(shown && unit_.alive());
     if (bar_)
         bar_->setVisible(shown && unit_.alive());
 }
@@ -118,6 +146,8 @@ void UnitView::setShown(bool shown) {
 void UnitView::onExit() {
     if (shadow_)
         shadow_->removeFromParent();
+    if (flag_)
+        flag_->removeFromParent();
     if (bar_)
         bar_->removeFromParent();
 }

@@ -10,6 +10,7 @@ namespace tarnvale::battle {
 class UnitView : public engine::Node {
 public:
     static constexpr std::string_view kShadow = "battle_shadow.png";
+    static constexpr std::string_view kAllyFlag = "battle_ally_flag.png";
 
     UnitView(const Unit& unit, std::string_view skeleton, Scenery& scenery);
 
@@ -41,6 +42,8 @@ private:
     engine::Handle<Figure> figure_;
     engine::Handle<engine::Sprite> shadow_; ///< on the scenery's ground, under every figure
     engine::Handle<LifeBar> bar_;
+    engine::Handle<engine::Sprite> flag_; ///< on the back of the player's troops
+    std::string_view back_;               ///< the bone that carries it
     engine::Handle<Effect> moveEffect_;
     engine::Handle<Effect> warning_;
     bool moveEffectKeepsTime_ = false;

@@ -1,4 +1,4 @@
-#include "app/objects/gear/EquipPrices.h"
+#include "app/common/EquipPrices.h"
 
 #include "native/db/DPriceData.h"
 
