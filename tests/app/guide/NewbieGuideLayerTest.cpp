@@ -347,7 +347,7 @@ TEST_F(GuideOnTheHub, TheRingGoesRoundTheWordOfWhatItMarksAndTheFingerCoversNone
         play(fmt::format("set level 3\nset pref.GuideCount {}\nopen {}\nwait 1", row.guideCount, row.screen));
         const Rect ring = playtest::requireTarget("NewbieGuideLayer/circle").boundsOnScreen();
         const Rect word = playtest::requireTarget(fmt::format("\"{}\"", row.word)).boundsOnScreen();
-        EXPECT_LT((word.centre() - ring.centre()).length(), ring.width / 8) << row.screen << " " << row.word;
+        EXPECT_LT((word.centre() - ring.centre()).length(), ring.width / 16) << row.screen << " " << row.word;
         Rect finger = playtest::requireTarget("NewbieGuideLayer/finger").boundsOnScreen();
         finger.height += kFingerRise;
         for (Node* node : playtest::shownNodes(playtest::requireTarget(row.screen))) {
