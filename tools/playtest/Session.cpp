@@ -25,8 +25,9 @@ Session::Session(tarnvale::Game::Options options, std::ostream& output)
 void Session::start() {
     game_.emplace(options_);
     Audio::current().setListener([this](Audio::Kind kind, std::string_view path) {
-        if (kind == Audio::Kind::Sound && std::ranges::find(sounds_, path) == sounds_.end())
-            sounds_.emplace_back(path);
+        auto& played = kind == Audio::Kind::Sound ? sounds_ : tunes_;
+        if (std::ranges::find(played, path) == played.end())
+            played.emplace_back(path);
     });
     frame();
 }
@@ -68,6 +69,10 @@ bool Session::runUntil(const std::function<bool()>& done, Seconds limit) {
 
 std::vector<std::string> Session::takeSounds() {
     return std::exchange(sounds_, {});
+}
+
+std::vector<std::string> Session::takeTunes() {
+    return std::exchange(tunes_, {});
 }
 
 Session::FrameTimes Session::takeFrameTimes() {

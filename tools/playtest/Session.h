@@ -35,6 +35,8 @@ public:
 
     /// The sounds played since this was last asked.
     std::vector<std::string> takeSounds();
+    /// The music started since this was last asked, each piece once.
+    std::vector<std::string> takeTunes();
 
     /// The wall time that frames took to step, all together and the longest, since this was last asked.
     struct FrameTimes {
@@ -60,6 +62,7 @@ private:
     engine::TemporaryFolder scratch_;
     std::optional<std::string> firstError_;
     std::vector<std::string> sounds_;
+    std::vector<std::string> tunes_;
     FrameTimes frameTimes_;
     std::function<void()> onBackdropReady_;
     engine::log::Sink sink_;

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
 #include <ostream>
 
 namespace playtest {
@@ -32,10 +33,17 @@ void expectNo(Session&, Words& words) {
         throw Error("{} is shown", target);
 }
 
-void expectSound(Session& session, Words& words) {
-    const std::vector<std::string> sounds = session.takeSounds();
-    if (std::ranges::find(sounds, words.text()) == sounds.end())
-        throw Error("the sounds since the last expect-sound were: {}", fmt::join(sounds, " "));
+// Sounds and the starts of music, each named once, since the last look.
+std::vector<std::string> takePlayed(Session& session) {
+    std::vector<std::string> played = session.takeSounds();
+    std::ranges::copy(session.takeTunes(), std::back_inserter(played));
+    return played;
+}
+
+void expectSound(Session& session, Words& words, bool played) {
+    const std::vector<std::string> heard = takePlayed(session);
+    if ((std::ranges::find(heard, words.text()) != heard.end()) != played)
+        throw Error("what was played since the last look was: {}", fmt::join(heard, " "));
 }
 
 // Without a file: no music plays.
@@ -75,7 +83,8 @@ Commands watchCommands() {
         {"until-no", [](Session& session, Words& words) { waitFor(session, words, false); }},
         {"expect", expect},
         {"expect-no", expectNo},
-        {"expect-sound", expectSound},
+        {"expect-sound", [](Session& session, Words& words) { expectSound(session, words, true); }},
+        {"expect-no-sound", [](Session& session, Words& words) { expectSound(session, words, false); }},
         {"expect-music", expectMusic},
         {"expect-asked", expectAsked},
         {"tree", [](Session& session, Words&) { printTree(session.output(), Director::current().scene(), 0); }},

@@ -43,7 +43,10 @@ inline void playSound(std::string_view file) {
     Audio::current().playSound(file);
 }
 
+/// A looping tune that already plays goes on where it is rather than starting over.
 inline void playMusic(std::string_view file, Audio::Repeat repeat = Audio::Repeat::Loop) {
+    if (repeat == Audio::Repeat::Loop && Audio::current().music() == file)
+        return;
     Audio::current().playMusic(file, repeat);
 }
 

@@ -50,7 +50,8 @@ void onRowButton(Button& button, std::function<void()> action) {
     });
 }
 
-void listScrollEvent(ScrollView& list, Node& track, Node& bar, std::optional<int> rows) {
+void listScrollEvent(ScrollView& list, Node& track, Node& bar, std::optional<int> rows,
+                     std::function<void()> alsoOnScroll) {
     const float height = track.contentSize().height;
     const float length = barLength(height, rows.value_or(int(list.inner().childCount())));
     bar.setContentSize({track.contentSize().width, length});
@@ -62,7 +63,11 @@ void listScrollEvent(ScrollView& list, Node& track, Node& bar, std::optional<int
             thumb->setY(mix(top, bottom, share) - (list.offset() - within) * kOverscrollFollow);
     };
     follow();
-    list.onScroll([follow](ScrollView::Event) { follow(); });
+    list.onScroll([follow, alsoOnScroll = std::move(alsoOnScroll)](ScrollView::Event) {
+        follow();
+        if (alsoOnScroll)
+            alsoOnScroll();
+    });
 }
 
 std::unique_ptr<Button> createCtrlButton(const CtrlButtonParams& params) {

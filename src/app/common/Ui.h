@@ -9,6 +9,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 
+#include <functional>
+
 namespace tarnvale {
 
 // The palette, for the few things that are coloured in code.
@@ -28,8 +30,10 @@ void magnifyAction(Node& node);
 void shrinkAction(Node& node);
 
 /// Makes `bar`, a child of `track`, follow the scrolling of `list`. Its length tells of the number of `rows`, by
-/// default the list's children. It may be called again when the list has been refilled.
-void listScrollEvent(ScrollView& list, Node& track, Node& bar, std::optional<int> rows = std::nullopt);
+/// default the list's children. It may be called again when the list has been refilled. The list has one scroll
+/// handler, so whatever else must follow its scrolling is given as `alsoOnScroll`.
+void listScrollEvent(ScrollView& list, Node& track, Node& bar, std::optional<int> rows = std::nullopt,
+                     std::function<void()> alsoOnScroll = {});
 
 /// A button in a row of a scrolling list: it acts on release, unless the finger moved so much that it was a scroll;
 /// the list still hears the touch.

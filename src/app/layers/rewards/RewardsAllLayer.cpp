@@ -33,15 +33,15 @@ void RewardsAllLayer::onCreate() {
     list_ = list;
     dotsAbove_ = background->require("dotsAbove");
     dotsBelow_ = background->require("dotsBelow");
-    list->onScroll([this](ScrollView::Event) { showHiddenDots(); });
 
     int page = 0;
     for (const RewardPageRow& row : tables().RewardAllInfo) {
         ++page;
         tabs_[page] = list->append(create<RewardAllItem>(page, row, [this](int chosen) { select(chosen); }));
     }
-    // More tabs than the list shows: the rod beside it says so.
-    listScrollEvent(*list, *background->require("tabs_barbg"), *background->require("tabs_barbg/bar"));
+    // More tabs than the list shows: the rod beside it says so, and a dot at its edge tells of a badge out of sight.
+    listScrollEvent(*list, *background->require("tabs_barbg"), *background->require("tabs_barbg/bar"), std::nullopt,
+                    [this] { showHiddenDots(); });
 
     listen({.began = claimTouch, .ended = [](const Touch&) { playSound(KSOUND::BUTTONNORMAL); }});
     onTap(close_, kButtonPress, [this] {
