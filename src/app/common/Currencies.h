@@ -50,6 +50,10 @@ inline std::string_view currencyIcon(Currency currency) {
 
 /// A piece that is owned already becomes 100 silver.
 void openEquip(std::string_view id);
+/// The general whom the generals screen lists first while the first queue is empty, and from this level on recruits
+/// for nothing as it opens.
+inline constexpr std::string_view kHeadGeneral = "GW055";
+inline constexpr int kFreeGeneralLevel = 2;
 /// The first copy of a locked general recruits him; every other is a card. An id that is no general's gives nothing.
 void openGreatSoldier(std::string_view id, Amount count = 1);
 /// Teaches the skill at `level`, or raises it to that.

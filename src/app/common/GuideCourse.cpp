@@ -1,6 +1,7 @@
 #include "app/common/GuideCourse.h"
 
 #include "app/common/BattleCharge.h"
+#include "app/common/Currencies.h"
 #include "app/common/Services.h"
 #include "native/db/DPriceData.h"
 
@@ -17,6 +18,11 @@ constexpr Amount kGemsToCompose = 3;
 
 bool holdsVitality() {
     return prefs().getBool(VITALITYKING) || player().getVitality() >= storyVitality();
+}
+
+/// Whether the generals screen will recruit its first general for nothing when the lesson opens it.
+bool givesFreeGeneral(const PlayerData& hero) {
+    return hero.getLevel() >= kFreeGeneralLevel && hero.getGreatSoldier1().empty();
 }
 
 template <class Rows, class Owned>
@@ -39,8 +45,11 @@ ChainCourse chainCourse(int chain, const GuideFacts& facts) {
     case 4: return toCloseIf(!facts.skillOwned || facts.skillSlotted);
     case 6: return toCloseIf(!facts.troopOwned || facts.troopSlotted);
     case 7: return toCloseIf(!facts.skillUpgradePayable);
-    // Wearing the piece is itself the closing step.
-    case 8: return facts.secondPieceOwned && !facts.secondPieceWorn ? ChainCourse::Whole : ChainCourse::Withheld;
+    // Wearing the piece is itself the closing step; with the piece worn, the equipment screen moves the guide on.
+    case 8:
+        if (!facts.secondPieceOwned)
+            return ChainCourse::Withheld;
+        return toCloseIf(facts.secondPieceWorn);
     case 9: return toCloseIf(!facts.pieceStrengthenPayable);
     case 11: return toCloseIf(!facts.generalOwned || facts.generalDeployed);
     case 15: return toCloseIf(!facts.armourOwned || facts.armourWorn);
@@ -84,7 +93,8 @@ GuideFacts readGuideFacts() {
         .secondPieceOwned = db().getEquip(kSecondPiece).isOpen(),
         .secondPieceWorn = hero.wears(kSecondPiece),
         .pieceStrengthenPayable = hero.canAfford(DPriceData::equipStrengthen(firstPiece.getLevel())),
-        .generalOwned = std::ranges::any_of(db().getGreatSoldierList(), &GreatSoldierData::isOwned),
+        .generalOwned =
+            std::ranges::any_of(db().getGreatSoldierList(), &GreatSoldierData::isOwned) || givesFreeGeneral(hero),
         .generalDeployed = !hero.getGreatSoldier1().empty(),
         .armourOwned = db().getEquip(kArmour).isOpen(),
         .armourWorn = hero.wears(kArmour),

@@ -16,6 +16,7 @@ struct GuideFacts {
     bool skillUpgradePayable = true;
     bool secondPieceOwned = true, secondPieceWorn = false;
     bool pieceStrengthenPayable = true;
+    /// Owned, or to be recruited by the generals screen as the lesson opens it.
     bool generalOwned = true, generalDeployed = false;
     bool armourOwned = true, armourWorn = false;
     bool troopUpgradePayable = true;

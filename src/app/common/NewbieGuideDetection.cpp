@@ -1,6 +1,7 @@
 #include "app/common/NewbieGuideDetection.h"
 
 #include "app/common/GuideCourse.h"
+#include "app/common/GuidePointer.h"
 #include "app/common/Screens.h"
 #include "app/configs/GameTables.h"
 
@@ -45,7 +46,17 @@ std::optional<int> currentChain() {
     return int(due);
 }
 
+/// A screen asks again when it is refreshed; a second pointer on the same step would take the tap twice.
+bool pointsAlready(const Node& screen, const GuideStep& step) {
+    return std::ranges::any_of(screen.children(), [&step](const Node* child) {
+        const auto* pointer = dynamic_cast<const GuidePointer*>(child);
+        return pointer && pointer->step() == step;
+    });
+}
+
 void show(Node& screen, const std::optional<DueStep>& due, bool inCombat) {
+    if (due && pointsAlready(screen, *due->step))
+        return;
     if (auto pointer = due ? makeScreen(kNewbieGuideLayer, *due->step, inCombat) : nullptr)
         screen.addChild(std::move(pointer), due->opensChain ? kOpeningStepZ : kStepZ);
 }

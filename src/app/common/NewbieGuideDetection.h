@@ -15,8 +15,9 @@ struct DueStep {
 /// The step that the player's progress calls for on a screen of this type, if there is one.
 std::optional<DueStep> dueGuideStep(GuideType guideType);
 
-/// Puts the guide's pointer on `screen`, a `GuideHost`, if a step is due there. Screens call it when they are shown
-/// and after whatever the guide may be waiting for. Over a battle the pointer lets every touch through.
+/// Puts the guide's pointer on `screen`, a `GuideHost`, if a step is due there and the screen does not show it yet.
+/// Screens call it when they are shown and after whatever the guide may be waiting for. Over a battle the pointer lets
+/// every touch through.
 void NewbieGuideDetection(engine::Node& screen, GuideType guideType, bool inCombat = false);
 
 /// The closing step for a screen of this type, when its chain's action is done or cannot be, so that only the way in

@@ -49,6 +49,8 @@ struct GuideStep {
     bool top = false; ///< The finger points up from below.
     std::string text;
     std::string name2; ///< What the screen calls the destination of a drag.
+
+    bool operator==(const GuideStep&) const = default;
 };
 
 /// The hints of one stage, at most one to a guide type.

@@ -61,6 +61,18 @@ TEST_F(PauseLayerTest, ItsButtonsDoNothingWhileItGrows) {
     EXPECT_EQ(battle->resumed, 0);
 }
 
+// While the guide points at the resume button, the board's other buttons take no tap and nothing starts over.
+TEST_F(PauseLayerTest, UnderTheGuideOnlyResumingAnswers) {
+    play("set pref.GuideCount 2");
+    have(storyVitality() * 2, 30);
+    open();
+    play("expect PauseLayer/NewbieGuideLayer/circle\ntap close_button\ntap return_button\nwait 1");
+    play("expect PauseLayer\nexpect-no LoadingScene\nexpect-no \"体力不足！\"");
+    EXPECT_EQ(player().getVitality(), storyVitality() * 2);
+    play("follow\nexpect-no PauseLayer");
+    EXPECT_EQ(battle->resumed, 1);
+}
+
 TEST_F(PauseLayerTest, HomeLeavesWithoutChargingOrReporting) {
     have(30, 30);
     open();

@@ -1,5 +1,7 @@
 // A new player who does what the guide's finger asks, and what the screens on the way call for, gets through the
 // sixteen lessons however often the game is ended on the way and whichever guided battle he loses.
+#include "app/common/BattleCharge.h"
+#include "app/common/GuidePointer.h"
 #include "app/common/NewbieGuideDetection.h"
 #include "app/layers/guide/NewbieGuideLayer.h"
 #include "support/game/GameTest.h"
@@ -12,7 +14,7 @@ constexpr int kPastTheLessons = 17;
 /// The lessons that lead into a battle.
 constexpr int kBattleLessons[] = {2, 5, 10, 14};
 /// Steps that the finger asks for between the first start and the last lesson, when nothing goes wrong.
-constexpr int kSteps = 57;
+constexpr int kSteps = 59;
 /// Steps of the lesson that asks for the most.
 constexpr int kLongestLesson = 6;
 /// Game time without a step followed after which the walk is stuck.
@@ -23,6 +25,41 @@ constexpr Seconds kOpening{5};
 /// A screen left this long with nothing marked is free: the player goes on by himself.
 constexpr Seconds kIdle{3};
 
+/// What a lesson leaves in the save once its closing step is done, for the lessons whose action the walk can always
+/// do.
+const std::map<int, std::function<bool()>> kTaught = {
+    {1, [] { return player().wears("ZB001"); }},
+    {4, [] { return std::ranges::count(player().getSkillsList(), "S001") > 0; }},
+    {6, [] { return !player().getCorpsList().empty(); }},
+    {7, [] { return db().getSkill("S001").getSkillLevel() > 1; }},
+    {9, [] { return db().getEquip("ZB001").getLevel() > 1; }},
+    {11, [] { return !player().getGreatSoldier1().empty(); }},
+    {15, [] { return player().wears("ZB003") || !db().getEquip("ZB003").isOpen(); }},
+    {16, [] { return db().getSoldier("GW001").getStrengthenNum() > 0; }},
+};
+
+/// Whether the camp may show no pointer while the lesson is due: it is waiting for what it needs.
+bool mayWait(int lesson) {
+    if (std::ranges::count(kBattleLessons, lesson) > 0)
+        return !prefs().getBool(VITALITYKING) && player().getVitality() < storyVitality();
+    return lesson == 8 && !db().getEquip("ZB002").isOpen();
+}
+
+/// The guide's pointers that stand on one screen for the same step.
+int doubledPointers(const Node& node) {
+    int doubled = 0;
+    std::vector<const GuideStep*> steps;
+    for (const Node* child : node.children()) {
+        if (const auto* pointer = dynamic_cast<const GuidePointer*>(child)) {
+            doubled += int(
+                std::ranges::count_if(steps, [pointer](const GuideStep* step) { return *step == pointer->step(); }));
+            steps.push_back(&pointer->step());
+        }
+        doubled += doubledPointers(*child);
+    }
+    return doubled;
+}
+
 struct Plan {
     /// The game is ended and started again after this step of every lesson, once in each.
     std::optional<int> restartAfter;
@@ -31,14 +68,24 @@ struct Plan {
 
 class GuideWalk : public test::GameTest {
 protected:
-    /// From the first start until `done`.
+    explicit GuideWalk(std::uint64_t seed = engine::Simulation{}.seed)
+        : GameTest({.simulation = engine::Simulation{.seed = seed}}) {}
+
+    /// From the first start until `done`. Every step has one pointer, the camp is never left without one while a
+    /// lesson can go on, and every lesson that closes has been done.
     void walk(const Plan& plan, const std::function<bool()>& done = pastTheLessons) {
         play(kFirstStart);
         Seconds sinceStep{};
         while (!done()) {
             const Seconds before = clockNow();
             const int lesson = int(prefs().getInteger(kGuideCountKey));
-            if (act(plan)) {
+            const bool stepped = act(plan);
+            ASSERT_EQ(doubledPointers(runningScene()), 0) << "in lesson " << lesson << " after " << steps << " steps";
+            ASSERT_GE(prefs().getInteger(kGuideCountKey), lesson) << "the guide went back";
+            if (prefs().getInteger(kGuideCountKey) != lesson && kTaught.contains(lesson)) {
+                EXPECT_TRUE(kTaught.at(lesson)()) << "lesson " << lesson << " closed without being done";
+            }
+            if (stepped) {
                 sinceStep = {};
                 const int inLesson = ++stepsIn[lesson];
                 if (inLesson == plan.restartAfter && restartedIn.insert(lesson).second)
@@ -138,9 +185,11 @@ private:
             idle_ += 0.5s;
             if (idle_ > kIdle && shown("TitleBgLayer"))
                 play("tap gohomeButton\nwait 1");
-            else if (idle_ > kIdle && shown("GameMainScene") && !shown("HeroPoseLayer"))
+            else if (idle_ > kIdle && shown("GameMainScene") && !shown("HeroPoseLayer")) {
+                EXPECT_TRUE(lesson > Guide::kMainChains || mayWait(lesson))
+                    << "the camp shows nothing while lesson " << lesson << " is due";
                 play("tap diarySprite\nwait 1");
-            else
+            } else
                 return false;
         }
         idle_ = {};
@@ -153,9 +202,15 @@ private:
         if (hud->scale() != Vec2{1, 1} || hud->hasActions())
             return play("wait 0.2"); // It is zooming away for a talk, or back.
         const Node* task = playtest::findTarget("tasktext");
-        const bool birds = task && task->content().text.find("飞鸟") != std::string::npos;
+        const std::string text = task ? task->content().text : "";
+        const bool birds = text.find("飞鸟") != std::string::npos;
+        // "14/14": the general has beaten the wave, and the next foes wait farther on.
+        const auto slash = text.rfind('/');
+        const auto count = text.rfind(' ', slash);
+        const bool taskDone = slash != std::string::npos && count != std::string::npos &&
+                              text.substr(count + 1, slash - count - 1) == text.substr(slash + 1);
         // No foe comes while the birds fly over, and the next task waits farther on.
-        hold(!losing ? "" : birds ? "ui_right_button" : "ui_left_button");
+        hold(!losing ? "" : birds || taskDone ? "ui_right_button" : "ui_left_button");
         if (!losing && shown("autoCombat") && !shown("autoCombat/UI_ui_auto_on.png"))
             play("tap autoCombat");
         if (birds)
@@ -183,7 +238,9 @@ TEST_F(GuideWalk, FromTheFirstStartTheFingerLeadsThroughEveryLesson) {
     walk({});
     EXPECT_EQ(prefs().getInteger(kGuideCountKey), kPastTheLessons);
     EXPECT_EQ(steps, kSteps);
-    EXPECT_EQ(std::ranges::max(stepsIn | std::views::values), kLongestLesson);
+    const auto longest = std::max_element(stepsIn.begin(), stepsIn.end(),
+                                          [](const auto& one, const auto& other) { return one.second < other.second; });
+    EXPECT_EQ(longest->second, kLongestLesson);
 }
 
 class GuideWalkWithALoss : public GuideWalk, public testing::WithParamInterface<int> {};
@@ -203,6 +260,20 @@ TEST_P(GuideWalkWithARestart, GetsThroughEveryLesson) {
     for (const auto& [lesson, count] : stepsIn)
         EXPECT_EQ(restartedIn.contains(lesson), count >= GetParam()) << lesson;
 }
+
+// Which general, troop and pieces the chests give before a lesson asks for them differs with the seed.
+class GuideWalkOnASeed : public GuideWalk, public testing::WithParamInterface<std::uint64_t> {
+protected:
+    GuideWalkOnASeed() : GuideWalk(GetParam()) {}
+};
+
+TEST_P(GuideWalkOnASeed, TeachesEveryLesson) {
+    walk({});
+    EXPECT_EQ(prefs().getInteger(kGuideCountKey), kPastTheLessons);
+    EXPECT_TRUE(db().getGreatSoldier(player().getGreatSoldier1()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GuideWalkOnASeed, testing::Values(2, 3, 4, 5, 6, 7));
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, GuideWalkWithARestart, testing::Range(1, kLongestLesson + 1));
 

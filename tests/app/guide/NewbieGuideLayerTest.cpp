@@ -1,4 +1,5 @@
 #include "app/layers/guide/NewbieGuideLayer.h"
+#include "app/common/Currencies.h"
 #include "app/common/GuideCourse.h"
 #include "app/common/LayerObj.h"
 #include "app/common/NewbieGuideDetection.h"
@@ -262,7 +263,7 @@ TEST(GuideCourse, AChainWhoseActionIsDoneOrCannotBeGoesStraightToItsClosingStep)
         {"a troop slotted already", 6, {.troopSlotted = true}, ToClose},
         {"the skill upgrade cannot be paid for", 7, {.skillUpgradePayable = false}, ToClose},
         {"the second piece is not owned: wearing it is the closing step", 8, {.secondPieceOwned = false}, Withheld},
-        {"the second piece is worn already", 8, {.secondPieceWorn = true}, Withheld},
+        {"the second piece is worn already", 8, {.secondPieceWorn = true}, ToClose},
         {"the second piece to wear", 8, {}, Whole},
         {"the strengthening cannot be paid for", 9, {.pieceStrengthenPayable = false}, ToClose},
         {"no general after a lost battle", 11, {.generalOwned = false}, ToClose},
@@ -304,8 +305,58 @@ TEST_F(GuideOnTheHub, AGameEndedAfterTheFirstPieceWasWornClosesTheChainOnTheFram
     play("set pref.GuideCount 1\nopen GameMainScene\nwait 1\nexpect NewbieGuideLayer");
     player().setEquipId("ZB001");
     play("wait 1\nrestart\nuntil GameMainScene\nwait 1\ntap settingSprite\nexpect-no SettingsLayer");
-    play("tap equipbig\nexpect-asked app.layers.EquipSettingLayer\nuntil TitleBgLayer/NewbieGuideLayer");
-    play("tap backButton\ncheck pref.GuideCount 2\nuntil HeroPoseLayer");
+    play("tap equipbig\nexpect-asked app.layers.EquipSettingLayer\nuntil TitleBgLayer/NewbieGuideLayer\nwait 1");
+    // The frame and the equipment screen both ask for the closing step: one pointer, one tap, one pose.
+    play("expect-no NewbieGuideLayer#2\ntap backButton\ncheck pref.GuideCount 2\nuntil HeroPoseLayer");
+    play("wait 3\ntap 667 375\nuntil-no HeroPoseLayer 1\nexpect-no TitleBgLayer");
+}
+
+// The chests of the first levels may have given no general: the generals screen recruits its first for nothing.
+TEST_F(GuideOnTheHub, TheGeneralsLessonIsTaughtWithoutAGeneralFromTheChests) {
+    play("set level 3\nset pref.GuideCount 11\nopen GameMainScene\nwait 1\nfollow\nuntil RolSettingLayer");
+    play("until RolSettingLayer/NewbieGuideLayer/circle\nfollow\nuntil GreatSoldierLayer/NewbieGuideLayer/circle");
+    play("follow\nuntil TitleBgLayer/NewbieGuideLayer/circle\nfollow\ncheck pref.GuideCount 12");
+    EXPECT_EQ(player().getGreatSoldier1(), kHeadGeneral);
+}
+
+// The second piece worn before its lesson: the camp still points the way to the equipment, which moves the guide on.
+TEST_F(GuideOnTheHub, TheSecondPieceWornAlreadyStillLeadsToTheEquipment) {
+    db().getEquip("ZB002").setOpen(true);
+    player().setEquipId("ZB002");
+    play(
+        "set level 3\nset pref.GuideCount 8\nopen GameMainScene\nwait 1\nexpect GameMainScene/NewbieGuideLayer/circle");
+    play("follow\nuntil EquipSettingLayer/NewbieGuideLayer/circle\ncheck pref.GuideCount 9");
+}
+
+// The word on what the guide marks stands in the middle of the ring, and on these pages the finger, however it
+// rises, covers no word at all.
+TEST_F(GuideOnTheHub, TheRingGoesRoundTheWordOfWhatItMarksAndTheFingerCoversNone) {
+    constexpr float kFingerRise = 30;
+    const struct {
+        int guideCount;
+        const char* screen;
+        const char* word; ///< On what is marked.
+        bool fingerClear;
+    } cases[] = {
+        {2, "Diary2Layer", "1.穿越时空", false}, // The finger comes down over the levels above the newest.
+        {6, "RolSettingLayer", "佣兵", true},
+        {11, "RolSettingLayer", "名将", true},
+        {13, "TreasureAllLayer", "普通抽奖", true},
+    };
+    for (const auto& row : cases) {
+        play(fmt::format("set level 3\nset pref.GuideCount {}\nopen {}\nwait 1", row.guideCount, row.screen));
+        const Rect ring = playtest::requireTarget("NewbieGuideLayer/circle").boundsOnScreen();
+        const Rect word = playtest::requireTarget(fmt::format("\"{}\"", row.word)).boundsOnScreen();
+        EXPECT_LT((word.centre() - ring.centre()).length(), ring.width / 16) << row.screen << " " << row.word;
+        Rect finger = playtest::requireTarget("NewbieGuideLayer/finger").boundsOnScreen();
+        finger.height += kFingerRise;
+        for (Node* node : playtest::shownNodes(playtest::requireTarget(row.screen))) {
+            const auto* label = dynamic_cast<const Label*>(node);
+            if (label && row.fingerClear && !label->text().empty()) {
+                EXPECT_FALSE(finger.intersects(label->boundsOnScreen())) << row.screen << ": over " << label->text();
+            }
+        }
+    }
 }
 
 TEST_F(GuideOnTheHub, WithoutVitalityForTheGuidedBattleTheHubStaysFree) {

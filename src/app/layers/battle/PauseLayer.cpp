@@ -44,7 +44,7 @@ void PauseLayer::wireButtons() {
 }
 
 void PauseLayer::refresh() {
-    NewbieGuideDetection(*this, GuideType::PauseOrGemDrag, true);
+    NewbieGuideDetection(*this, GuideType::PauseOrGemDrag);
 }
 
 void PauseLayer::touchEvent(const std::string& button) {

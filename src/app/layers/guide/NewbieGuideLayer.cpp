@@ -62,10 +62,9 @@ Vec2 NewbieGuideLayer::pointOf(Node& target, Vec2 shift) const {
         if (auto* list = dynamic_cast<ScrollView*>(node);
             list && list->hearsTouches() && !list->boundsOnScreen().contains(target.screenPosition()))
             list->reveal(rowOf(target, *list));
-    // The shift is in the units of the target's screen, which a narrow window shows smaller.
-    const Node* around = target.parent();
-    const Vec2 anchor = target.screenPosition();
-    return fromScreen(around ? around->toScreen(around->fromScreen(anchor) + shift) : anchor + shift);
+    // The shift is in the target's own units, so that it lands on the same part of it however large the target or its
+    // screen is shown.
+    return fromScreen(target.toScreen(target.contentSize().at(target.anchor()) + shift));
 }
 
 void NewbieGuideLayer::onEnter() {

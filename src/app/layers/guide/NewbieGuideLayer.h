@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/common/GuideHost.h"
+#include "app/common/GuidePointer.h"
 #include "app/common/Ui.h"
 #include "app/configs/Guide.h"
 
@@ -8,11 +9,11 @@ namespace tarnvale {
 
 /// Marks one widget of its screen with a pulsing circle and a pointing finger. Outside battle only that widget can be
 /// touched; in battle every touch goes through. Completing the step stores the guide's progress and removes it.
-class NewbieGuideLayer : public Layer {
+class NewbieGuideLayer : public Layer, public GuidePointer {
 public:
     NewbieGuideLayer(GuideStep step, bool inCombat) : info_(std::move(step)), combat_(inCombat) {}
 
-    const GuideStep& step() const { return info_; }
+    const GuideStep& step() const override { return info_; }
     /// Where the circle stands and what it takes taps on, in the layer's coordinates. Empty without a target.
     std::optional<Rect> hitRect() const { return hitRect_; }
     /// What the finger points at; empty without a target, or once its screen has let it go.

@@ -17,9 +17,7 @@ constexpr int kLayoutZ = 50;
 constexpr int kFigureZ = 5;
 constexpr int kHeadZ = 100;
 constexpr int kSecondQueueLevel = 15;
-constexpr int kFreeGeneralLevel = 2;
 constexpr float kTapTravel = 15;
-constexpr std::string_view kHeadGeneral = "GW055";
 
 std::string portraitOf(std::string_view id) {
     return fmt::format("{}_r.png", id);

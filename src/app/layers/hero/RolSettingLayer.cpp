@@ -28,22 +28,22 @@ constexpr std::array<std::pair<EquipKind, std::string_view>, 5> kPieces{{
 constexpr std::array<std::string_view, 2> kSkillSlots{"skillView", "skillView2"};
 constexpr std::array<std::string_view, 3> kTroopSlots{"soldierView1", "soldierView2", "soldierView3"};
 
-/// A slot's picture: what stands in it, nothing while it is empty, the lock while it is closed.
-void drawSlot(Node& view, const HeroSlot& slot, const std::string& icon) {
-    const auto image = view.require<Sprite>(view.name());
-    image->setVisible(!slot.off || !slot.id.empty());
-    if (!slot.off)
-        image->setPicture("UI_lock.png");
-    else if (!slot.id.empty())
-        image->setPicture(icon);
-}
-
-/// Shows or hides the piece in a slot; the empty slot's word shows in its place.
+/// Shows or hides the picture in a slot; the empty slot's word shows in its place.
 void showInSlot(Node& piece, bool shown) {
     piece.setVisible(shown);
     if (Node* holder = piece.parent())
         if (const auto hint = holder->childByName("hint"))
             hint->setVisible(!shown);
+}
+
+/// A slot's picture: what stands in it, nothing while it is empty, the lock while it is closed.
+void drawSlot(Node& view, const HeroSlot& slot, const std::string& icon) {
+    const auto image = view.require<Sprite>(view.name());
+    showInSlot(*image, !slot.off || !slot.id.empty());
+    if (!slot.off)
+        image->setPicture("UI_lock.png");
+    else if (!slot.id.empty())
+        image->setPicture(icon);
 }
 
 } // namespace
@@ -130,7 +130,7 @@ void RolSettingLayer::updateValue() {
 
     const std::string general = hero.getGreatSoldier1();
     const auto portrait = main_->require<Sprite>("generalView/generalView");
-    portrait->setVisible(!general.empty());
+    showInSlot(*portrait, !general.empty());
     if (!general.empty())
         portrait->setPicture(general + "_r.png");
 }
