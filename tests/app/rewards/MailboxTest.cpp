@@ -55,7 +55,7 @@ TEST_F(Mailbox, AWithdrawnStaminaMailPaysNothing) {
 TEST_F(Mailbox, OnlyAClaimedMailCanBeSwipedAwayAndOnlyATapOpensOne) {
     db().createMail({.title = "军令", .content = "明日进兵。", .trigger = MailTrigger::Activity});
     db().createMail({.title = "赏赐", .content = "铜钱一串。", .item = "P0003", .num = 500});
-    play("date \"2026-03-02 09:00\"\nopen MailLayer");
+    play("date \"2026-03-02 09:00\"\nopen MailLayer\nexpect mail_barbg");
 
     // Unclaimed, a swipe shows nothing; a touch that moves ten times opens nothing.
     play("drag MailObject#1 300 360\nexpect-no mailDelete\nexpect-no MailObjectLayer");
@@ -68,8 +68,8 @@ TEST_F(Mailbox, OnlyAClaimedMailCanBeSwipedAwayAndOnlyATapOpensOne) {
     play("drag MailObject#2 300 300\nexpect-no mailDelete");
 }
 
-TEST_F(Mailbox, AnEmptyMailboxSaysSo) {
-    play("date \"2026-03-02 09:00\"\nopen MailLayer\nexpect nomail\nexpect-no MailObject");
+TEST_F(Mailbox, AnEmptyMailboxSaysSoWithoutAScrollBar) {
+    play("date \"2026-03-02 09:00\"\nopen MailLayer\nexpect nomail\nexpect-no MailObject\nexpect-no mail_barbg");
 }
 
 } // namespace

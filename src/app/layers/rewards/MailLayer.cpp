@@ -42,6 +42,8 @@ void MailLayer::updateValue() {
 void MailLayer::initializeMailList() {
     const std::vector<MailData*> mails = db().getMailList();
     panel_->require("nomail")->setVisible(mails.empty());
+    // An empty mailbox has nothing to scroll, so it shows no scroll bar beside its word.
+    panel_->require("mail_barbg")->setVisible(!mails.empty());
     // A delete rebuilds the list from a handler of the row that is removed, which the end of the frame destroys.
     fillList(*list_, mails,
              [this](MailData* mail) { return create<MailObject>(*this, *mail, [this] { initializeMailList(); }); });
