@@ -11,9 +11,9 @@ constexpr float kSpacing = 6;
 /// How finely two toasts' paths are compared.
 constexpr Seconds kStep{1.0 / 30};
 
-void collect(const Node& node, const Node& self, std::vector<const Toast*>& found) {
-    for (const Node* child : node.children()) {
-        if (const auto* toast = dynamic_cast<const Toast*>(child); toast && toast != &self && toast->isShown())
+void collect(const Node& node, const Node& self, std::vector<Toast*>& found) {
+    for (Node* child : node.children()) {
+        if (auto* toast = dynamic_cast<Toast*>(child); toast && toast != &self && toast->isShown())
             found.push_back(toast);
         collect(*child, self, found);
     }
@@ -73,6 +73,7 @@ void Toast::addIcon(std::string_view picture, float scale, float centreToWords) 
 }
 
 void Toast::onEnter() {
+    replaceRepeats();
     standApart();
     everyFrame([this](Seconds elapsed) { age_ += elapsed; });
     std::vector<Action> motion{act::moveBy(path_.riseTime, path_.rise, path_.ease)};
@@ -104,9 +105,23 @@ bool Toast::meetsAnother(const std::vector<const Toast*>& others) const {
     return false;
 }
 
-void Toast::standApart() {
-    std::vector<const Toast*> others;
+void Toast::replaceRepeats() {
+    std::vector<Toast*> others;
     collect(runningScene(), *this, others);
+    // Rising toasts are the lines of what was given, where two alike are two gifts; and those of one frame are one
+    // message. A word that stands where it is put, said again later, is only said again.
+    const auto stands = [](const Toast& toast) { return toast.path_.rise == Vec2{}; };
+    if (!stands(*this))
+        return;
+    for (Toast* other : others)
+        if (stands(*other) && other->age_ > Seconds{} && other->label().text() == label().text())
+            other->removeFromParent();
+}
+
+void Toast::standApart() {
+    std::vector<Toast*> found;
+    collect(runningScene(), *this, found);
+    const std::vector<const Toast*> others(found.begin(), found.end());
     if (others.empty() || !meetsAnother(others))
         return;
     const Vec2 placed = position();
@@ -125,9 +140,9 @@ void Toast::standApart() {
 }
 
 std::vector<const Toast*> toastsShown() {
-    std::vector<const Toast*> found;
+    std::vector<Toast*> found;
     collect(runningScene(), runningScene(), found);
-    return found;
+    return {found.begin(), found.end()};
 }
 
 } // namespace tarnvale

@@ -15,7 +15,9 @@ struct ToastPath {
 };
 
 /// A toast: black words with a pale edge on a pale paper plate, so that it reads on anything behind it. Toasts shown
-/// together stand apart: one that would meet another while both are up takes the next free line below.
+/// together stand apart: one that would meet another while both are up takes the next free line below. One that stands
+/// where it is put and says again, on a later frame, what such a toast still up says takes its place, so that a tap
+/// repeated shows its word once.
 class Toast : public Node {
 public:
     Toast(std::string_view text, const TextStyle& style, const ToastPath& path);
@@ -38,6 +40,7 @@ protected:
     void onEnter() override;
 
 private:
+    void replaceRepeats();
     /// Moves down a line at a time until it stays clear of every other toast that is up, upwards when the bottom of
     /// the screen comes first, and stays where it was put when no line is free.
     void standApart();

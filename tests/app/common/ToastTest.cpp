@@ -89,5 +89,21 @@ TEST_F(Toasts, OneAloneKeepsItsPlaceAndTimeAndTheWordsLieOnAPlate) {
     play("wait 1.9\nexpect \"体力不足\"\nwait 0.2\nexpect-no \"体力不足\"");
 }
 
+TEST_F(Toasts, AWordSaidAgainTakesThePlaceOfTheOneStillUpAndALineSaidTwiceInOneMessageStays) {
+    for (int tap = 0; tap < 3; ++tap) {
+        CommonUtil::showText("VIP专属箱子，成为VIP才能领取", runningScene());
+        play("wait 0.3");
+    }
+    ASSERT_EQ(toastsShown().size(), 1U);
+    EXPECT_NEAR(toastsShown().front()->screenPosition().y, usualPlace().y, 1);
+    play("wait 1.5\nexpect \"VIP专属箱子，成为VIP才能领取\"");
+
+    play("wait 3");
+    // The lines of a gift come half a second apart; two alike are two gifts, and both rise.
+    showResult1({"铜钱 x1000", "铜钱 x1000"});
+    play("wait 0.6");
+    EXPECT_EQ(toastsShown().size(), 2U);
+}
+
 } // namespace
 } // namespace tarnvale
