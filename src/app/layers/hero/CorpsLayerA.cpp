@@ -76,28 +76,19 @@ void CorpsLayerA::onCreate() {
     });
 
     spinePlace_ = panel->require("corps_spine");
-    list_ = panel->require<ListView>("corps_list");
-    initializeCorpsList();
+    showList(panel->require<ListView>("corps_list"), *panel->require("corps_barbg"), "corps_bar");
     const auto info = panel->require("corps_info");
     infoPosition_ = info->position();
     info->removeFromParent();
-    const auto track = panel->require("corps_barbg");
-    listScrollEvent(*list_, *track, *track->require("corps_bar"));
     after(0.1s, [this] { refresh(); });
-}
-
-void CorpsLayerA::reload() {
-    rack_->resync();
-    initializeCorpsList();
-    if (info_)
-        info_->redraw();
 }
 
 void CorpsLayerA::refresh() {
     NewbieGuideDetection(*this, GuideType::Roster);
 }
 
-void CorpsLayerA::initializeCorpsList() {
+/// One row for every troop; the troop shown at length is drawn again too.
+void CorpsLayerA::buildRows() {
     list_->clear();
     bool first = true;
     for (SoldierData* troop : db().getSoldierList()) {
@@ -110,6 +101,8 @@ void CorpsLayerA::initializeCorpsList() {
         }
         list_->append(std::move(item));
     }
+    if (info_)
+        info_->redraw();
 }
 
 void CorpsLayerA::createCorpsInfo(CorpsObjectA& row) {
@@ -131,7 +124,7 @@ void CorpsLayerA::removeCorpsInfo() {
     list_->setVisible(true);
     if (listPosition_)
         list_->setPosition(*listPosition_);
-    initializeCorpsList();
+    buildRows();
     playSound(KSOUND::BACK);
 }
 

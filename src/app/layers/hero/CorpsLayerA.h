@@ -29,11 +29,9 @@ public:
 
 protected:
     void onCreate() override;
-    void reload() override;
+    void buildRows() override;
 
 private:
-    void initializeCorpsList();
-
     Handle<Node> spinePlace_;
     Handle<Toast> toast_;
     Handle<CorpsObjectInfo> info_;

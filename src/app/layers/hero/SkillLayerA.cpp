@@ -66,21 +66,13 @@ void SkillLayerA::onCreate() {
     const auto panel = mainLayer_->require("skill_bg");
     makeSlots(*panel->require("skill_button"), heroButton_, skillSlotRules());
 
-    list_ = panel->require<ListView>("skill_list");
-    buildList();
+    showList(panel->require<ListView>("skill_list"), *panel->require("skill_barbg"), "skill_bar");
     rack_->drawAll();
-    const auto track = panel->require("skill_barbg");
-    listScrollEvent(*list_, *track, *track->require("skill_bar"));
     after(0.1s, [this] { refresh(); });
 }
 
-void SkillLayerA::reload() {
-    rack_->resync();
-    buildList();
-}
-
 /// One row for every skill; the one shown at length stays so, the first while none is.
-void SkillLayerA::buildList() {
+void SkillLayerA::buildRows() {
     const std::string shown = currentSkill_ ? currentSkill_->attribute_->getSkillId() : std::string();
     currentSkill_ = nullptr;
     list_->clear();

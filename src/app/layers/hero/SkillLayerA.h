@@ -24,11 +24,9 @@ public:
 
 protected:
     void onCreate() override;
-    void reload() override;
+    void buildRows() override;
 
 private:
-    void buildList();
-
     Handle<SkillObjectA> currentSkill_;
 };
 

@@ -22,13 +22,21 @@ public:
     /// record) or what a row shows, so the slots and the rows are drawn again from the save, the list where it was.
     void updateValue() override {
         const float offset = list_->offset();
-        reload();
+        rack_->resync();
+        buildRows();
         list_->jumpTo(offset);
     }
 
 protected:
-    /// Reads the slots from the player record, redraws them and builds the rows anew.
-    virtual void reload() = 0;
+    /// Builds the list's rows anew from the save; what was shown at length stays so.
+    virtual void buildRows() = 0;
+
+    /// The list beside the slots, its rows built, with the rod in `track` that follows its scrolling.
+    void showList(Handle<ListView> list, Node& track, std::string_view bar) {
+        list_ = std::move(list);
+        buildRows();
+        listScrollEvent(*list_, track, *track.require(bar));
+    }
 
     /// The slots are the buttons in `buttons`. A tap on a locked one offers it for sale, on a filled one empties it.
     void makeSlots(Node& buttons, std::span<HeroSlot> records, SlotRules rules,

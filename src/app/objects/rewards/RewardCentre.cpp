@@ -21,8 +21,10 @@ struct PageModule {
     std::unique_ptr<RewardPage> (*make)(RewardCentre&, int);
     /// What the page builds: its own layout, and those of its rows and cells.
     std::array<std::string_view, 3> layouts;
-    /// Asks for the pictures of the prizes that it shows, which are not in the sheets that its layouts name.
-    void (*prefetchPrizes)() = nullptr;
+    /// The prizes that it shows, whose pictures are not in the sheets that its layouts name.
+    std::span<const Prize> prizes = {};
+    /// Asks for the pictures of prizes that come from a table rather than a fixed list.
+    void (*prefetchTablePrizes)() = nullptr;
 };
 
 void prefetchMilestonePrizes() {
@@ -37,22 +39,23 @@ constexpr PageModule kPages[] = {
     {"app.objects.FirstPayNode",
      makePage<FirstPayNode>,
      {"resources/csb/FirstPayNode.csb", kPrizeLayout},
-     [] { prefetchPrizes(kFirstPayPrizes); }},
+     kFirstPayPrizes},
     {"app.objects.BigLuckyNode",
      makePage<BigLuckyNode>,
      {"resources/csb/BigLuckyNode.csb", kPrizeLayout},
-     [] { prefetchPrizes(kBigLuckyBagPrizes); }},
+     kBigLuckyBagPrizes},
     {"app.objects.SmallLuckyNode",
      makePage<SmallLuckyNode>,
      {"resources/csb/SmallLuckyNode.csb", kPrizeLayout},
-     [] { prefetchPrizes(kSmallLuckyBagPrizes); }},
+     kSmallLuckyBagPrizes},
     {"app.objects.DaySurpriseNode",
      makePage<DaySurpriseNode>,
      {"resources/csb/DaySurpriseNode.csb", kPrizeLayout},
-     [] { prefetchPrizes(kDailySurprisePrizes); }},
+     kDailySurprisePrizes},
     {"app.objects.EverytimeNode",
      makePage<EverytimeNode>,
      {"resources/csb/EverytimeNode.csb", "resources/csb/EverytimeItemNode.csb", kPrizeLayout},
+     {},
      prefetchMilestonePrizes},
     {"app.objects.LevelRewaredNode",
      makePage<LevelRewaredNode>,
@@ -81,8 +84,9 @@ void prefetchRewardPage(std::string_view className) {
     for (const std::string_view layout : module->layouts)
         if (!layout.empty())
             Layout::prefetch(layout);
-    if (module->prefetchPrizes)
-        module->prefetchPrizes();
+    prefetchPrizes(module->prizes);
+    if (module->prefetchTablePrizes)
+        module->prefetchTablePrizes();
 }
 
 void showClaimState(Button& button, ClaimState state) {
